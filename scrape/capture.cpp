@@ -1,0 +1,73 @@
+#include "scrape/capture.h"
+
+#include <algorithm>
+
+#include "scrape/image_copy.h"
+
+namespace tessaly {
+
+bool FrameCapture::CaptureWindowFrame(WindowHandle window) {
+    const std::optional<Rect> windowRect = desktop_.GetWindowRect(window);
+    currentFrame_ = Image();
+    if (!windowRect) {
+        return false;
+    }
+    const Rect& r = *windowRect;
+    std::optional<Image> frame = CaptureArea(desktop_.GetDesktopWindow(), r);
+    if (!frame) {
+        currentFrame_ = Image(r.Width(), r.Height());
+        return false;
+    }
+    currentFrame_ = std::move(*frame);
+    return true;
+}
+
+std::optional<Image> FrameCapture::CaptureArea(WindowHandle window, const Rect& area) const {
+    if (window == desktop_.GetDesktopWindow()) {
+        return CaptureFromWindowDC(window, area);
+    }
+    return CropBitmap(currentFrame_, area);
+}
+
+std::optional<Image> FrameCapture::CaptureFromWindowDC(WindowHandle window,
+                                                       const Rect& area) const {
+    if (window == desktop_.GetDesktopWindow()) {
+        return desktop_.CaptureScreen(area);
+    }
+    const std::optional<Rect> windowRect = desktop_.GetWindowRect(window);
+    if (!windowRect) {
+        return std::nullopt;
+    }
+    return desktop_.CaptureScreen(
+        OffsetRectY(OffsetRectX(area, windowRect->left), windowRect->top));
+}
+
+Image CropBitmap(const Image& source, const Rect& area) { return CopyArea(source, area); }
+
+Size GetBitmapSize(const Image& image) { return image.size(); }
+
+void DrawOutline(Image& image, const Rect& outline, Color pen) {
+    const auto plot = [&](int x, int y) {
+        if (image.Contains(x, y)) {
+            image.setPixel(x, y, pen);
+        }
+    };
+    const int left = std::min(outline.left, outline.right);
+    const int right = std::max(outline.left, outline.right);
+    const int top = std::min(outline.top, outline.bottom);
+    const int bottom = std::max(outline.top, outline.bottom);
+    for (int x = std::max(left, 0); x <= std::min(right, image.width() - 1); ++x) {
+        plot(x, top);
+        plot(x, bottom);
+    }
+    for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y) {
+        plot(left, y);
+        plot(right, y);
+    }
+}
+
+void DrawOutlineOnBitmap(Image& image, const Rect& outline) {
+    DrawOutline(image, outline, kAreaPenColor);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/desktop.h"
+#include "scrape/image.h"
+
+namespace tessaly {
+
+// The area pen: every outline drawn on a picture is pure green, one pixel wide.
+constexpr Color kAreaPenColor = 0x00FF00;
+
+// Holds CurrentFrame, the one capture of the game window that a reading pass works from, and
+// serves every area of the window from it so that all positions found in a pass refer to one
+// consistent picture. The screen reader owns one.
+class FrameCapture {
+public:
+    explicit FrameCapture(Desktop& desktop) : desktop_(desktop) {}
+
+    // Replaces CurrentFrame with a capture of the window rectangle. The frame is one pixel
+    // wider and taller than the window, because the exclusive right and bottom edges are used
+    // as inclusive capture bounds. After a failed capture the frame is black, not stale.
+    bool CaptureWindowFrame(WindowHandle window);
+
+    // For the desktop window, a live copy of that screen rectangle. For any other window the
+    // handle is not used: the area comes from CurrentFrame, with the parts outside it black.
+    std::optional<Image> CaptureArea(WindowHandle window, const Rect& area) const;
+
+    // A live copy of a rectangle of a window (window coordinates; screen coordinates for the
+    // desktop window). Nothing when the window is gone or the screen cannot be read.
+    std::optional<Image> CaptureFromWindowDC(WindowHandle window, const Rect& area) const;
+
+    const Image& CurrentFrame() const { return currentFrame_; }
+    Desktop& desktop() const { return desktop_; }
+
+private:
+    Desktop& desktop_;
+    Image currentFrame_;
+};
+
+// A picture of the inclusive rectangle; parts outside the source are black.
+Image CropBitmap(const Image& source, const Rect& area);
+
+Size GetBitmapSize(const Image& image);
+
+// The closed outline (left, top) → (right, top) → (right, bottom) → (left, bottom), clipped to
+// the picture.
+void DrawOutline(Image& image, const Rect& outline, Color pen);
+void DrawOutlineOnBitmap(Image& image, const Rect& outline);
+
+}  // namespace tessaly
