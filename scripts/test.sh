@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what the build needs, builds Tessaly with warnings as errors and runs every test.
+# Usage: scripts/test.sh   (as root or with sudo rights on a Debian machine)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+"${sudo_cmd[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends \
+    cmake ninja-build g++ libgtest-dev libgmock-dev
+
+cmake --preset ci
+cmake --build --preset ci
+ctest --preset ci
