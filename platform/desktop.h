@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "input/geometry.h"
 #include "scrape/image.h"
@@ -12,21 +14,89 @@ namespace tessaly {
 using WindowHandle = std::uintptr_t;
 constexpr WindowHandle kNoWindow = 0;
 
+// Mouse event flags, in the system's own notation, so the mouse layer's records mean the same
+// thing on every platform.
+namespace mouse_flags {
+constexpr std::uint32_t kMove = 0x0001;
+constexpr std::uint32_t kLeftDown = 0x0002;
+constexpr std::uint32_t kLeftUp = 0x0004;
+constexpr std::uint32_t kRightDown = 0x0008;
+constexpr std::uint32_t kRightUp = 0x0010;
+constexpr std::uint32_t kMiddleDown = 0x0020;
+constexpr std::uint32_t kMiddleUp = 0x0040;
+constexpr std::uint32_t kAbsolute = 0x8000;
+}  // namespace mouse_flags
+
+// One synthesized mouse event. An absolute move carries dx, dy in 0..65535 over the primary
+// screen; a button event carries no movement and acts at the cursor.
+struct MouseInput {
+    int dx = 0;
+    int dy = 0;
+    std::uint32_t flags = 0;
+    friend bool operator==(const MouseInput&, const MouseInput&) = default;
+};
+
+// Virtual key codes the program sends or asks about.
+namespace virtual_keys {
+constexpr int kLeftButton = 0x01;
+constexpr int kRightButton = 0x02;
+constexpr int kControl = 0x11;
+constexpr int kDigit0 = 0x30;
+}  // namespace virtual_keys
+
+struct KeyInput {
+    int virtualKey = 0;
+    bool keyUp = false;
+    friend bool operator==(const KeyInput&, const KeyInput&) = default;
+};
+
 // Everything the program asks of the operating system. The core is written against this
 // interface only, so it runs unchanged on X11, Win32 and the in-memory desktop of the tests.
+// Queries about a window that no longer exists answer "nothing" (empty text, no rectangle,
+// false) rather than failing.
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
 
-    // The desktop window stands for the whole screen; capturing "from" it reads the screen.
-    virtual WindowHandle GetDesktopWindow() const = 0;
-    virtual bool IsWindow(WindowHandle window) const = 0;
+    // Top-level windows in the system's enumeration order (front of the stacking order first).
+    virtual std::vector<WindowHandle> TopLevelWindows() const = 0;
+    // Every descendant of a window, depth first, each child before its own children.
+    virtual std::vector<WindowHandle> ChildWindows(WindowHandle parent) const = 0;
+    virtual std::string GetWindowTitle(WindowHandle window) const = 0;
+    virtual std::string GetWindowClass(WindowHandle window) const = 0;
     // The window rectangle in screen coordinates, frame included, right and bottom exclusive as
     // the system gives it; nothing for a window that no longer exists.
     virtual std::optional<Rect> GetWindowRect(WindowHandle window) const = 0;
+    virtual bool IsWindowVisible(WindowHandle window) const = 0;
+    virtual bool IsMinimized(WindowHandle window) const = 0;
+    // The parent of a child window; no window for a top-level one.
+    virtual WindowHandle GetParent(WindowHandle window) const = 0;
+    virtual bool IsWindow(WindowHandle window) const = 0;
+    // The deepest visible window under a screen point.
+    virtual WindowHandle WindowFromPoint(Point screenPoint) const = 0;
+    // The desktop window stands for the whole screen; capturing "from" it reads the screen.
+    virtual WindowHandle GetDesktopWindow() const = 0;
+    virtual WindowHandle GetForegroundWindow() const = 0;
+    virtual bool SetForegroundWindow(WindowHandle window) = 0;
+    // Changes the size of a window's rectangle and keeps its position and stacking place.
+    virtual bool ResizeWindow(WindowHandle window, int width, int height) = 0;
+
     // A copy of the screen rectangle (inclusive bounds). Pixels outside the screen are black.
     // Nothing when the screen cannot be read at all.
     virtual std::optional<Image> CaptureScreen(const Rect& area) = 0;
+
+    // Each returns the number of events the system accepted (0 or 1).
+    virtual int SendMouseInput(const MouseInput& input) = 0;
+    virtual int SendKeyInput(const KeyInput& input) = 0;
+    virtual Point GetCursorPos() const = 0;
+    // The physical state of a mouse button's virtual key right now.
+    virtual bool IsKeyDown(int virtualKey) const = 0;
+    virtual bool MouseButtonsSwapped() const = 0;
+    virtual Size PrimaryScreenSize() const = 0;
+
+    // Milliseconds since an arbitrary start; wraps modulo 2^32.
+    virtual std::uint32_t TickCount() const = 0;
+    virtual void Sleep(std::uint32_t milliseconds) = 0;
 };
 
 }  // namespace tessaly

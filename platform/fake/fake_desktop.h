@@ -1,41 +1,150 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/desktop.h"
+#include "platform/fake/fake_window_content.h"
 
 namespace tessaly {
 
-// An in-memory desktop for tests: a screen framebuffer the test paints and a set of windows
-// that are rectangles on it. Kept small and obvious on purpose: it is the ground truth that
-// capture and reading tests are checked against.
+struct FakeWindowSpec {
+    std::string title;
+    std::string className;
+    Rect rect;  // screen coordinates, right and bottom exclusive
+    bool visible = true;
+    bool minimized = false;
+};
+
+// A child window's place inside its parent, as distances from the parent's four edges, so the
+// child follows when the parent is resized (the way a browser's page area does).
+struct FakeChildSpec {
+    std::string title;
+    std::string className;
+    int insetLeft = 0;
+    int insetTop = 0;
+    int insetRight = 0;
+    int insetBottom = 0;
+};
+
+// One input event as the fake desktop received it.
+struct FakeInputRecord {
+    enum class Kind { Mouse, Key };
+    Kind kind = Kind::Mouse;
+    std::uint32_t tick = 0;
+    MouseInput mouse;
+    KeyInput key;
+    Point cursor;  // the cursor after the event
+};
+
+// An in-memory desktop for tests: windows with a stacking order, visibility and minimize, a
+// screen composed from the windows' contents over a wallpaper the test may paint, virtual time
+// that Sleep advances, and a log of every input event. Kept small and obvious on purpose: it is
+// the ground truth that reading, input and play tests are checked against.
 class FakeDesktop : public Desktop {
-public:
+  public:
     explicit FakeDesktop(int screenWidth = 1280, int screenHeight = 800);
 
-    WindowHandle GetDesktopWindow() const override { return kDesktopWindow; }
-    bool IsWindow(WindowHandle window) const override;
+    // Desktop
+    std::vector<WindowHandle> TopLevelWindows() const override;
+    std::vector<WindowHandle> ChildWindows(WindowHandle parent) const override;
+    std::string GetWindowTitle(WindowHandle window) const override;
+    std::string GetWindowClass(WindowHandle window) const override;
     std::optional<Rect> GetWindowRect(WindowHandle window) const override;
+    bool IsWindowVisible(WindowHandle window) const override;
+    bool IsMinimized(WindowHandle window) const override;
+    WindowHandle GetParent(WindowHandle window) const override;
+    bool IsWindow(WindowHandle window) const override;
+    WindowHandle WindowFromPoint(Point screenPoint) const override;
+    WindowHandle GetDesktopWindow() const override { return kDesktopWindow; }
+    WindowHandle GetForegroundWindow() const override { return foreground_; }
+    bool SetForegroundWindow(WindowHandle window) override;
+    bool ResizeWindow(WindowHandle window, int width, int height) override;
     std::optional<Image> CaptureScreen(const Rect& area) override;
+    int SendMouseInput(const MouseInput& input) override;
+    int SendKeyInput(const KeyInput& input) override;
+    Point GetCursorPos() const override { return cursor_; }
+    bool IsKeyDown(int virtualKey) const override;
+    bool MouseButtonsSwapped() const override { return buttonsSwapped_; }
+    Size PrimaryScreenSize() const override { return wallpaper_.size(); }
+    std::uint32_t TickCount() const override { return tick_; }
+    void Sleep(std::uint32_t milliseconds) override;
 
-    // Window rectangles are exclusive on the right and bottom, as the system reports them.
+    // Building the scene. A new top-level window goes to the front of the stacking order.
     WindowHandle AddWindow(const Rect& windowRect);
+    WindowHandle AddWindow(const FakeWindowSpec& spec);
+    WindowHandle AddChildWindow(WindowHandle parent, const FakeChildSpec& spec);
+    void SetContent(WindowHandle window, std::shared_ptr<FakeWindowContent> content);
     void MoveWindow(WindowHandle window, const Rect& windowRect);
     void DestroyWindow(WindowHandle window);
+    void SetVisible(WindowHandle window, bool visible);
+    void SetMinimized(WindowHandle window, bool minimized);
+    void SetTitle(WindowHandle window, std::string title);
+    void BringToFront(WindowHandle window);
 
-    Image& screen() { return screen_; }
-    const Image& screen() const { return screen_; }
+    // What the user does and how the machine is set up.
+    void SetCursorPos(Point screenPoint) { cursor_ = screenPoint; }
+    void SetUserButton(int virtualKey, bool down);
+    void SetButtonsSwapped(bool swapped) { buttonsSwapped_ = swapped; }
+    void SetInputBlocked(bool blocked) { inputBlocked_ = blocked; }
     void SetCaptureFails(bool fails) { captureFails_ = fails; }
+    void SetTickCount(std::uint32_t tick) { tick_ = tick; }
+    // Called after every Sleep with the new tick count, e.g. to let a fake game animate.
+    void SetSleepObserver(std::function<void(std::uint32_t)> observer) {
+        sleepObserver_ = std::move(observer);
+    }
+
+    // The wallpaper under all windows; tests may paint it directly.
+    Image& screen() { return wallpaper_; }
+    const Image& screen() const { return wallpaper_; }
+    // The screen as a capture would show it now.
+    Image ComposeScreen() const;
+    const std::vector<FakeInputRecord>& inputLog() const { return inputLog_; }
+    void ClearInputLog() { inputLog_.clear(); }
     int captureCount() const { return captureCount_; }
 
-private:
+  private:
     static constexpr WindowHandle kDesktopWindow = 1;
 
-    Image screen_;
-    std::map<WindowHandle, Rect> windows_;
+    struct Window {
+        WindowHandle parent = kNoWindow;
+        std::string title;
+        std::string className;
+        Rect rect;  // top-level: screen rectangle; child: insets from the parent's edges
+        bool visible = true;
+        bool minimized = false;
+        std::vector<WindowHandle> children;  // back to front
+        std::shared_ptr<FakeWindowContent> content;
+    };
+
+    const Window* Find(WindowHandle window) const;
+    Window* Find(WindowHandle window);
+    WindowHandle TopLevelOf(WindowHandle window) const;
+    bool IsShown(WindowHandle window) const;
+    void PaintWindow(Image& screen, WindowHandle window) const;
+    void CollectDescendants(WindowHandle parent, std::vector<WindowHandle>& out) const;
+    WindowHandle DeepestChildAt(WindowHandle window, Point screenPoint) const;
+    void DeliverMouse(FakeMouseAction action);
+
+    Image wallpaper_;
+    std::map<WindowHandle, Window> windows_;
+    std::vector<WindowHandle> stacking_;  // top-level windows, front first
     WindowHandle nextWindow_ = kDesktopWindow + 1;
+    WindowHandle foreground_ = kNoWindow;
+    WindowHandle mouseCapture_ = kNoWindow;  // the window that got the last press
+    Point cursor_{0, 0};
+    std::map<int, bool> userButtons_;
+    std::map<int, bool> injectedButtons_;
+    bool buttonsSwapped_ = false;
+    bool inputBlocked_ = false;
     bool captureFails_ = false;
     int captureCount_ = 0;
+    std::uint32_t tick_ = 100000;
+    std::function<void(std::uint32_t)> sleepObserver_;
+    std::vector<FakeInputRecord> inputLog_;
 };
 
 }  // namespace tessaly
