@@ -298,10 +298,10 @@ void FakeDesktop::Sleep(std::uint32_t milliseconds) {
 }
 
 WindowHandle FakeDesktop::AddWindow(const Rect& windowRect) {
-    return AddWindow(FakeWindowSpec{.rect = windowRect});
+    return OpenWindow({.rect = windowRect});
 }
 
-WindowHandle FakeDesktop::AddWindow(const FakeWindowSpec& spec) {
+WindowHandle FakeDesktop::OpenWindow(const FakeWindowSpec& spec) {
     const WindowHandle window = nextWindow_++;
     windows_[window] = {kNoWindow,      spec.title, spec.className, spec.rect, spec.visible,
                         spec.minimized, {},         nullptr};

@@ -75,7 +75,7 @@ class FakeDesktop : public Desktop {
 
     // Building the scene. A new top-level window goes to the front of the stacking order.
     WindowHandle AddWindow(const Rect& windowRect);
-    WindowHandle AddWindow(const FakeWindowSpec& spec);
+    WindowHandle OpenWindow(const FakeWindowSpec& spec);
     WindowHandle AddChildWindow(WindowHandle parent, const FakeChildSpec& spec);
     void SetContent(WindowHandle window, std::shared_ptr<FakeWindowContent> content);
     void MoveWindow(WindowHandle window, const Rect& windowRect);

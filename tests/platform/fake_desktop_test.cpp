@@ -23,8 +23,8 @@ class RecordingContent : public FakeWindowContent {
 
 TEST(FakeDesktopTest, StackingDecidesWhatTheScreenShowsAndWhereThePointLands) {
     FakeDesktop desktop(400, 300);
-    const WindowHandle back = desktop.AddWindow({.title = "Back", .rect = {0, 0, 200, 200}});
-    const WindowHandle front = desktop.AddWindow({.title = "Front", .rect = {100, 100, 300, 300}});
+    const WindowHandle back = desktop.OpenWindow({.title = "Back", .rect = {0, 0, 200, 200}});
+    const WindowHandle front = desktop.OpenWindow({.title = "Front", .rect = {100, 100, 300, 300}});
     desktop.SetContent(back, std::make_shared<RecordingContent>(0x0000FF));
     desktop.SetContent(front, std::make_shared<RecordingContent>(0x00FF00));
 
@@ -47,7 +47,7 @@ TEST(FakeDesktopTest, StackingDecidesWhatTheScreenShowsAndWhereThePointLands) {
 
 TEST(FakeDesktopTest, ChildrenFollowTheirParentAndEnumerateDepthFirst) {
     FakeDesktop desktop;
-    const WindowHandle browser = desktop.AddWindow(
+    const WindowHandle browser = desktop.OpenWindow(
         {.title = "Game", .className = "Chrome_WidgetWin_1", .rect = {10, 20, 910, 720}});
     const WindowHandle page =
         desktop.AddChildWindow(browser, {.className = "Chrome_RenderWidgetHostHWND",
@@ -75,7 +75,7 @@ TEST(FakeDesktopTest, ChildrenFollowTheirParentAndEnumerateDepthFirst) {
 
 TEST(FakeDesktopTest, MouseInputMovesTheCursorAndReachesTheWindowUnderIt) {
     FakeDesktop desktop(1920, 1080);
-    const WindowHandle window = desktop.AddWindow({.rect = {100, 100, 500, 500}});
+    const WindowHandle window = desktop.OpenWindow({.rect = {100, 100, 500, 500}});
     auto content = std::make_shared<RecordingContent>(0);
     desktop.SetContent(window, content);
 
