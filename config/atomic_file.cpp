@@ -1,0 +1,91 @@
+#include "config/atomic_file.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace tessaly {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsReadOnly(const fs::file_status& status) {
+    return (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+// A name beside the file that no other file holds. Creation is not exclusive, but the random
+// part makes two writers meeting on one name unlikely enough for a settings file.
+std::optional<fs::path> PickTemporaryName(const fs::path& file) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        fs::path candidate = file;
+        candidate += "." + std::to_string(random()) + ".tmp";
+        std::error_code error;
+        if (!fs::exists(candidate, error) && !error) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+bool WriteNewFile(const fs::path& file, std::string_view content) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.close();
+    return !out.fail();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return content;
+}
+
+bool ReplaceFileAtomically(const fs::path& file, std::string_view content) {
+    std::error_code error;
+    // Renaming over a link would replace the link; the file it points to is the one meant.
+    fs::path target = file;
+    if (fs::is_symlink(file, error)) {
+        target = fs::weakly_canonical(file, error);
+        if (error) {
+            return false;
+        }
+    }
+    const fs::file_status status = fs::status(target, error);
+    const bool existed = fs::exists(status);
+    if (existed && IsReadOnly(status)) {
+        return false;
+    }
+
+    const std::optional<fs::path> temporary = PickTemporaryName(target);
+    if (!temporary) {
+        return false;
+    }
+    bool replaced = WriteNewFile(*temporary, content);
+    if (replaced && existed) {
+        fs::permissions(*temporary, status.permissions(), error);
+    }
+    if (replaced) {
+        fs::rename(*temporary, target, error);
+        replaced = !error;
+    }
+    if (!replaced) {
+        fs::remove(*temporary, error);
+    }
+    return replaced;
+}
+
+}  // namespace tessaly

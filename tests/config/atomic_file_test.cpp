@@ -1,0 +1,81 @@
+#include "config/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "config/temp_folder.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AtomicFileTest, ReplacesTheContentAndLeavesNothingElse) {
+    TempFolder folder;
+    const auto file = folder / "a.ini";
+    WriteBytes(file, "old content that is longer than the new one");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // A reader that opened the file before keeps seeing the old content: the file was
+    // replaced as a whole, never rewritten in place where a reader could catch it half done.
+    std::ifstream earlierReader(file, std::ios::binary);
+
+    ASSERT_TRUE(ReplaceFileAtomically(file, "new"));
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlierReader), {}),
+              "old content that is longer than the new one");
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(folder.EntryNames(), std::vector<std::string>{"a.ini"});
+}
+
+TEST(AtomicFileTest, FailedRenameKeepsTheTargetAndRemovesTheTemporary) {
+    TempFolder folder;
+    // A non-empty folder cannot be replaced by a file, so the last step of the write fails
+    // after the temporary file was written in full.
+    const auto target = folder / "a.ini";
+    fs::create_directory(target);
+    WriteBytes(target / "inside", "kept");
+
+    EXPECT_FALSE(ReplaceFileAtomically(target, "new"));
+    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_EQ(ReadBytes(target / "inside"), "kept");
+    EXPECT_EQ(folder.EntryNames(), std::vector<std::string>{"a.ini"});
+}
+
+TEST(AtomicFileTest, RefusesReadOnlyFilesAndMissingFolders) {
+    TempFolder folder;
+    const auto file = folder / "a.ini";
+    WriteBytes(file, "old");
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_FALSE(ReplaceFileAtomically(file, "new"));
+    EXPECT_EQ(ReadBytes(file), "old");
+
+    EXPECT_FALSE(ReplaceFileAtomically(folder / "no" / "a.ini", "new"));
+    EXPECT_EQ(folder.EntryNames(), std::vector<std::string>{"a.ini"});
+}
+
+TEST(AtomicFileTest, WritingThroughALinkReplacesTheFileItPointsTo) {
+    TempFolder folder;
+    WriteBytes(folder / "real.ini", "old");
+    fs::create_symlink("real.ini", folder / "link.ini");
+
+    ASSERT_TRUE(ReplaceFileAtomically(folder / "link.ini", "new"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link.ini"));
+    EXPECT_EQ(ReadBytes(folder / "real.ini"), "new");
+}
+
+TEST(AtomicFileTest, ReadingSomethingThatIsNoFileGivesNothing) {
+    TempFolder folder;
+    EXPECT_FALSE(ReadWholeFile(folder / "missing"));
+    EXPECT_FALSE(ReadWholeFile(folder.path()));
+    WriteBytes(folder / "empty", "");
+    EXPECT_EQ(ReadWholeFile(folder / "empty"), "");
+}
+
+}  // namespace
+}  // namespace tessaly
