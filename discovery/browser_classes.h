@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/desktop.h"
+
+namespace tessaly {
+
+// Chromium-based browsers, the current Edge among them, on Windows and under X11 alike.
+constexpr std::string_view kChromiumWindowClass = "Chrome_WidgetWin_1";
+// The page area inside a Chromium browser window; its size is the size the game is drawn in.
+constexpr std::string_view kChromiumPageClass = "Chrome_RenderWidgetHostHWND";
+// The frame of store-packaged applications, the legacy Edge among them.
+constexpr std::string_view kAppFrameWindowClass = "ApplicationFrameWindow";
+constexpr std::string_view kEdgeTitleMark = "Microsoft Edge";
+
+// Whether a candidate window is a browser the game may run in. An application frame counts only
+// when something inside it is titled as Edge: other store applications use the same frame.
+bool IsBrowserWindow(const Desktop& desktop, WindowHandle window);
+
+// Whether the window is Chromium's, which the zoom keystroke and the page-area sizing know.
+bool IsChromiumWindow(const Desktop& desktop, WindowHandle window);
+
+}  // namespace tessaly

@@ -1,0 +1,50 @@
+#include "discovery/browser_finder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "discovery/browser_classes.h"
+#include "discovery/candidate_windows.h"
+#include "input/window_helpers.h"
+
+namespace tessaly {
+
+bool BrowserFinder::CanReuseConfirmedBrowser() const {
+    return confirmedBrowser_ != kNoWindow && desktop_.IsWindow(confirmedBrowser_) &&
+           desktop_.IsWindowVisible(confirmedBrowser_) &&
+           !desktop_.IsMinimized(confirmedBrowser_) &&
+           confirmedBrowser_ != desktop_.GetDesktopWindow();
+}
+
+bool BrowserFinder::ShowsItselfAt(WindowHandle browser, Point origin) const {
+    const Point screenPoint = WindowToScreenPoint(desktop_, browser, origin);
+    return TopLevelWindowOf(desktop_, desktop_.WindowFromPoint(screenPoint)) == browser;
+}
+
+WindowHandle BrowserFinder::FindBrowserWindow(Point origin) {
+    if (CanReuseConfirmedBrowser()) {
+        return confirmedBrowser_;
+    }
+    // Only the first browser in enumeration order counts; later ones are never looked at.
+    const std::vector<WindowHandle> candidates = CollectCandidateWindows(desktop_);
+    const auto browser = std::ranges::find_if(
+        candidates, [&](WindowHandle window) { return IsBrowserWindow(desktop_, window); });
+    if (browser == candidates.end()) {
+        return kNoWindow;
+    }
+    if (origin == Point{0, 0}) {
+        return *browser;
+    }
+    if (confirmedBrowser_ == kNoWindow && ShowsItselfAt(*browser, origin)) {
+        confirmedBrowser_ = *browser;
+    }
+    // A browser confirmed earlier but hidden or minimized since also ends up here: this call
+    // fails, and the next one tests the new first browser.
+    if (confirmedBrowser_ != *browser) {
+        confirmedBrowser_ = kNoWindow;
+        return kNoWindow;
+    }
+    return *browser;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,187 @@
+#include "discovery/browser_adjuster.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "browser_scene.h"
+
+namespace tessaly {
+namespace {
+
+const std::vector<KeyInput> kControlZero = {
+    {virtual_keys::kControl, false},
+    {virtual_keys::kDigit0, false},
+    {virtual_keys::kDigit0, true},
+    {virtual_keys::kControl, true},
+};
+
+std::vector<KeyInput> KeysSent(const FakeDesktop& desktop) {
+    std::vector<KeyInput> keys;
+    for (const FakeInputRecord& record : desktop.inputLog()) {
+        if (record.kind == FakeInputRecord::Kind::Key) {
+            keys.push_back(record.key);
+        }
+    }
+    return keys;
+}
+
+Size PageSize(const FakeDesktop& desktop, const ChromiumWindow& browser) {
+    const Rect page = desktop.GetWindowRect(browser.page).value();
+    return {page.right - page.left, page.bottom - page.top};
+}
+
+TEST(BrowserAdjusterTest, ZoomResetOnceThreeSecondsAfterTheBrowserChange) {
+    // The second start lets the three seconds run across the wrap of the tick counter.
+    for (const std::uint32_t start : {100000u, 0xFFFFFFFFu - 1000u}) {
+        FakeDesktop desktop;
+        desktop.SetTickCount(start);
+        BrowserAdjuster adjuster(desktop);
+        const WindowHandle browser = OpenChromiumWithPage(desktop, 0, 0, 848, 600).window;
+        desktop.SetForegroundWindow(browser);
+
+        EXPECT_TRUE(adjuster.AdjustBrowser(browser, false)) << start;
+        desktop.SetTickCount(start + 2999);
+        EXPECT_FALSE(adjuster.AdjustBrowser(browser, false)) << start;
+        EXPECT_TRUE(KeysSent(desktop).empty()) << start;
+
+        desktop.SetTickCount(start + 3000);
+        adjuster.AdjustBrowser(browser, false);
+        EXPECT_EQ(KeysSent(desktop), kControlZero) << start;
+        EXPECT_EQ(desktop.inputLog().size(), 4u) << "four separate injections";
+
+        desktop.SetTickCount(start + 9000);
+        adjuster.AdjustBrowser(browser, false);
+        EXPECT_EQ(KeysSent(desktop).size(), 4u) << start;
+    }
+}
+
+TEST(BrowserAdjusterTest, ZoomResetWaitsForTheBrowserToBeInFront) {
+    FakeDesktop desktop;
+    BrowserAdjuster adjuster(desktop);
+    const WindowHandle browser = OpenChromiumWithPage(desktop, 0, 0, 848, 600).window;
+    adjuster.AdjustBrowser(browser, false);
+    desktop.Sleep(60000);
+    adjuster.AdjustBrowser(browser, false);
+    EXPECT_TRUE(KeysSent(desktop).empty());
+
+    desktop.SetForegroundWindow(browser);
+    adjuster.AdjustBrowser(browser, false);
+    EXPECT_EQ(KeysSent(desktop), kControlZero);
+}
+
+TEST(BrowserAdjusterTest, AppFrameBrowserNeverGetsTheKeystrokeNorASize) {
+    FakeDesktop desktop;
+    BrowserAdjuster adjuster(desktop);
+    const Rect rect{0, 0, 1000, 800};
+    const WindowHandle frame = OpenAppFrame(desktop, rect, "Pogo - Microsoft Edge");
+    desktop.SetForegroundWindow(frame);
+    adjuster.AdjustBrowser(frame, false);
+    adjuster.SetHomeIconFound(true);
+    for (int call = 0; call < 3; ++call) {
+        desktop.Sleep(3000);
+        adjuster.AdjustBrowser(frame, false);
+    }
+    EXPECT_TRUE(desktop.inputLog().empty());
+    EXPECT_EQ(desktop.GetWindowRect(frame), rect);
+    EXPECT_EQ(adjuster.resizedBrowser(), kNoWindow);
+}
+
+TEST(BrowserAdjusterTest, AutomaticPlayHoldsBackKeystrokeAndResize) {
+    FakeDesktop desktop;
+    BrowserAdjuster adjuster(desktop);
+    const ChromiumWindow browser = OpenChromiumWithPage(desktop, 0, 0, 900, 600);
+    desktop.SetForegroundWindow(browser.window);
+    adjuster.AdjustBrowser(browser.window, true);
+    adjuster.SetHomeIconFound(true);
+    for (int call = 0; call < 3; ++call) {
+        desktop.Sleep(3000);
+        adjuster.AdjustBrowser(browser.window, true);
+    }
+    EXPECT_TRUE(desktop.inputLog().empty());
+    EXPECT_EQ(PageSize(desktop, browser), (Size{900, 600}));
+    EXPECT_EQ(adjuster.resizedBrowser(), kNoWindow);
+
+    // Off again, the pending keystroke goes first; the resize waits for the next call.
+    adjuster.AdjustBrowser(browser.window, false);
+    EXPECT_EQ(KeysSent(desktop), kControlZero);
+    EXPECT_EQ(PageSize(desktop, browser), (Size{900, 600}));
+    adjuster.AdjustBrowser(browser.window, false);
+    EXPECT_EQ(PageSize(desktop, browser), (Size{843, 600}));
+}
+
+TEST(BrowserAdjusterTest, PageAreaReaches848By600InAtMostTwoCalls) {
+    struct Case {
+        Size page;
+        Size afterFirst;
+    };
+    const Case cases[] = {
+        {{900, 600}, {843, 600}},  // too wide: 57 narrower, then 5 wider
+        {{848, 500}, {843, 600}},  // wrong height: fixed at once, width 5 short
+        {{900, 700}, {843, 600}}, {{800, 600}, {848, 600}},  // too narrow: straight to the width
+        {{848, 600}, {848, 600}},                            // already right: no resize
+    };
+    for (const Case& c : cases) {
+        FakeDesktop desktop;
+        BrowserAdjuster adjuster(desktop);
+        const ChromiumWindow browser =
+            OpenChromiumWithPage(desktop, 30, 40, c.page.width, c.page.height);
+        adjuster.AdjustBrowser(browser.window, false);
+        adjuster.AdjustBrowser(browser.window, false);
+        EXPECT_EQ(PageSize(desktop, browser), c.page) << "not before the home icon was seen";
+
+        adjuster.SetHomeIconFound(true);
+        adjuster.AdjustBrowser(browser.window, false);
+        EXPECT_EQ(PageSize(desktop, browser), c.afterFirst) << c.page.width << "x" << c.page.height;
+        EXPECT_EQ(adjuster.resizedBrowser(), browser.window);
+        adjuster.AdjustBrowser(browser.window, false);
+        adjuster.AdjustBrowser(browser.window, false);
+        EXPECT_EQ(PageSize(desktop, browser), (Size{848, 600}))
+            << c.page.width << "x" << c.page.height;
+        const Rect window = desktop.GetWindowRect(browser.window).value();
+        EXPECT_EQ((Point{window.left, window.top}), (Point{30, 40})) << "a resize never moves";
+    }
+}
+
+TEST(BrowserAdjusterTest, ChromiumWithoutPageAreaIsLeftAlone) {
+    FakeDesktop desktop;
+    BrowserAdjuster adjuster(desktop);
+    const Rect rect{0, 0, 1000, 800};
+    const WindowHandle browser =
+        desktop.OpenWindow({.title = "Pogo", .className = "Chrome_WidgetWin_1", .rect = rect});
+    adjuster.AdjustBrowser(browser, false);
+    adjuster.SetHomeIconFound(true);
+    adjuster.AdjustBrowser(browser, false);
+    EXPECT_EQ(desktop.GetWindowRect(browser), rect);
+    EXPECT_EQ(adjuster.resizedBrowser(), kNoWindow);
+}
+
+TEST(BrowserAdjusterTest, ABrowserChangeIsReportedAndForgetsTheOldBrowsersState) {
+    FakeDesktop desktop;
+    BrowserAdjuster adjuster(desktop);
+    const ChromiumWindow first = OpenChromiumWithPage(desktop, 0, 0, 848, 600);
+    const ChromiumWindow second = OpenChromiumWithPage(desktop, 900, 0, 848, 600);
+
+    EXPECT_TRUE(adjuster.AdjustBrowser(first.window, false));
+    adjuster.SetHomeIconFound(true);
+    EXPECT_FALSE(adjuster.AdjustBrowser(first.window, false));
+    ASSERT_EQ(adjuster.resizedBrowser(), first.window);
+
+    EXPECT_TRUE(adjuster.AdjustBrowser(second.window, false));
+    EXPECT_EQ(adjuster.resizedBrowser(), kNoWindow);
+    EXPECT_FALSE(adjuster.homeIconFound());
+    EXPECT_FALSE(adjuster.AdjustBrowser(second.window, false));
+    EXPECT_TRUE(adjuster.AdjustBrowser(first.window, false));
+
+    adjuster.SetHomeIconFound(true);
+    adjuster.AdjustBrowser(first.window, false);
+    ASSERT_EQ(adjuster.resizedBrowser(), first.window);
+    adjuster.ForgetBrowserState();
+    EXPECT_EQ(adjuster.resizedBrowser(), kNoWindow);
+    EXPECT_FALSE(adjuster.homeIconFound());
+    // Losing the browser is not a change of browser: the same one found again is no news.
+    EXPECT_FALSE(adjuster.AdjustBrowser(first.window, false));
+}
+
+}  // namespace
+}  // namespace tessaly
