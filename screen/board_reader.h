@@ -1,0 +1,54 @@
+#pragma once
+
+#include "board/board_model.h"
+#include "platform/desktop.h"
+#include "scrape/capture.h"
+#include "scrape/image.h"
+#include "scrape/resource_registry.h"
+
+namespace tessaly {
+
+// The picture the board display shows, with the window rectangle it was taken from.
+struct DisplayImage {
+    Image picture;
+    Rect area;
+};
+
+// Everything board reading needs from the reader of one tick: the frame, the window it shows,
+// the game origin of this tick and the pictures built into the program.
+struct BoardReadContext {
+    const FrameCapture& capture;
+    WindowHandle window;
+    Point origin;
+    const ResourceRegistry& resources;
+};
+
+// The play area of the puzzle screen, 631 x 536, in window coordinates.
+Rect PlayArea(Point origin);
+
+// The board step of a puzzle-screen read: reference pictures, pieces, open cells, the
+// gathered and green flags, and the display picture.
+void ReadBoard(const BoardReadContext& context, BoardModel& board, DisplayImage& display);
+
+void FindPieces(const BoardReadContext& context, const Rect& playArea, BoardModel& board,
+                DisplayImage& display);
+void FindOpenCells(const Image& difference, BoardModel& board);
+void BuildPickupPoints(Point origin, BoardModel& board);
+// The list screen: entries found by the exact blue-bar search, else by colour blobs.
+bool FindListPoints(const BoardReadContext& context, BoardModel& board, DisplayImage& display);
+bool FindListBlobs(const BoardReadContext& context, BoardModel& board, DisplayImage& display);
+
+// Back to the state before a puzzle: references, pick-up points, flags, the solver's fallback
+// mode and, when pieces were known, the move.
+void ResetBoard(BoardModel& board);
+// The part of the reset a break dialog gets: the board survives, the pieces and move do not.
+void DropPieces(BoardModel& board);
+
+void CaptureDisplayImage(const BoardReadContext& context, const Rect& area,
+                         DisplayImage& display);
+// All but the right-most 150 columns of the first reference come from the second.
+void MergeReferenceImages(BoardModel& board);
+// A copy scaled to 60 % in each direction by area averaging.
+Image ShrinkPieceImage(const Image& piece);
+
+}  // namespace tessaly
