@@ -1,6 +1,7 @@
 #include "paint/bitmap_font.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "paint/bitmap_font_glyphs.h"
 
@@ -54,12 +55,19 @@ void GlyphColumns(char c, bool proportional, int& first, int& last) {
     }
 }
 
+// Nearest-pixel mapping by pixel centres: with a stretch the duplicated font columns (rows)
+// sit symmetrically, so symmetric glyphs stay symmetric; with an integer scale every font
+// pixel becomes an exact block.
+int FontIndex(int pixel, int fontCells, int pixels) {
+    return (2 * pixel + 1) * fontCells / (2 * pixels);
+}
+
 // The pixel columns of the cell that map to font columns first..last.
 void PixelColumns(const Metrics& m, int first, int last, int& start, int& end) {
     start = m.cellWidth;
     end = -1;
     for (int x = 0; x < m.cellWidth; ++x) {
-        const int column = x * kFontColumns / m.cellWidth;
+        const int column = FontIndex(x, kFontColumns, m.cellWidth);
         if (column >= first && column <= last) {
             start = std::min(start, x);
             end = std::max(end, x);
@@ -67,7 +75,9 @@ void PixelColumns(const Metrics& m, int first, int last, int& start, int& end) {
     }
 }
 
-// Draws one glyph with its first pixel column at x; returns its drawn width.
+// Draws one glyph with its first pixel column at x; returns its drawn width. Bold widens a
+// stroke to the right only where at least two blank pixels follow, so the one-pixel gaps inside
+// M, W, m or w stay open.
 int DrawGlyph(Image* image, int x, int y, char c, Color color, const TextStyle& style,
               const Metrics& m) {
     int first = 0;
@@ -76,23 +86,26 @@ int DrawGlyph(Image* image, int x, int y, char c, Color color, const TextStyle& 
     int start = 0;
     int end = 0;
     PixelColumns(m, first, last, start, end);
+    const int width = end - start + 1 + (style.bold ? 1 : 0);
     if (image != nullptr) {
+        std::vector<bool> plain(static_cast<std::size_t>(width) + 2);
         for (int py = 0; py < m.cellHeight; ++py) {
-            const int row = py * kFontRows / m.cellHeight;
+            const int row = FontIndex(py, kFontRows, m.cellHeight);
             for (int px = start; px <= end; ++px) {
-                if (!GlyphPixel(c, px * kFontColumns / m.cellWidth, row)) {
-                    continue;
-                }
-                for (int extra = 0; extra <= (style.bold ? 1 : 0); ++extra) {
-                    const int tx = x + px - start + extra;
-                    if (image->Contains(tx, y + py)) {
-                        image->setPixel(tx, y + py, color);
-                    }
+                plain[static_cast<std::size_t>(px - start)] =
+                    GlyphPixel(c, FontIndex(px, kFontColumns, m.cellWidth), row);
+            }
+            for (int i = 0; i < width; ++i) {
+                const auto at = static_cast<std::size_t>(i);
+                const bool ink =
+                    plain[at] || (style.bold && i > 0 && plain[at - 1] && !plain[at + 1]);
+                if (ink && image->Contains(x + i, y + py)) {
+                    image->setPixel(x + i, y + py, color);
                 }
             }
         }
     }
-    return end - start + 1 + (style.bold ? 1 : 0);
+    return width;
 }
 
 int LayOut(Image* image, Point topLeft, std::string_view text, Color color,
@@ -128,7 +141,8 @@ int TextHeight(const TextStyle& style) {
 int TextAscent(const TextStyle& style) {
     const Metrics m = MetricsOf(style);
     int rows = 0;
-    while (rows < m.cellHeight && rows * kFontRows / m.cellHeight < kFontRowsAboveBaseline) {
+    while (rows < m.cellHeight &&
+           FontIndex(rows, kFontRows, m.cellHeight) < kFontRowsAboveBaseline) {
         ++rows;
     }
     return rows;

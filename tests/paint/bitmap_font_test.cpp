@@ -70,7 +70,7 @@ TEST(BitmapFontTest, WidthsFollowScaleBoldSpacingAndProportion) {
     EXPECT_EQ(TextHeight({.scale = 3}), 27);
     EXPECT_EQ(TextAscent({.scale = 3}), 21);
     EXPECT_EQ(TextHeight({.glyphHeight = 12}), 12);
-    EXPECT_EQ(TextAscent({.glyphHeight = 12}), 10);
+    EXPECT_EQ(TextAscent({.glyphHeight = 12}), 9);  // rows 1, 4 and 7 doubled
 }
 
 TEST(BitmapFontTest, ScaledTextIsMadeOfSquareBlocks) {
@@ -88,7 +88,7 @@ TEST(BitmapFontTest, ScaledTextIsMadeOfSquareBlocks) {
     }
 }
 
-TEST(BitmapFontTest, BoldWidensEveryStrokeByOnePixel) {
+TEST(BitmapFontTest, BoldWidensStrokesButKeepsOnePixelGapsOpen) {
     Image plain(12, 10);
     Image bold(12, 10);
     DrawText(plain, {0, 0}, "l", kInk);
@@ -98,6 +98,30 @@ TEST(BitmapFontTest, BoldWidensEveryStrokeByOnePixel) {
             const bool expected =
                 plain.pixel(x, y) == kInk || (x > 0 && plain.pixel(x - 1, y) == kInk);
             EXPECT_EQ(bold.pixel(x, y) == kInk, expected) << x << "," << y;
+        }
+    }
+    Image m(8, 10);
+    DrawText(m, {0, 0}, "M", kInk, {.bold = true});
+    EXPECT_EQ(m.pixel(1, 2), 0u) << "row #.#.# keeps its gaps";
+    EXPECT_EQ(m.pixel(3, 2), 0u);
+    EXPECT_EQ(m.pixel(5, 2), kInk) << "the outer stroke still widens";
+    EXPECT_EQ(m.pixel(1, 6), kInk) << "row #...# widens into its wide gap";
+    EXPECT_EQ(m.pixel(2, 6), 0u);
+}
+
+TEST(BitmapFontTest, StretchKeepsSymmetricGlyphsSymmetric) {
+    for (const TextStyle style : {TextStyle{.glyphWidth = 6, .glyphHeight = 12},
+                                  TextStyle{.glyphWidth = 7, .glyphHeight = 14},
+                                  TextStyle{.glyphWidth = 8, .glyphHeight = 11}}) {
+        for (const char c : std::string("AHMOTVWXY")) {
+            Image image(style.glyphWidth, style.glyphHeight);
+            DrawText(image, {0, 0}, std::string(1, c), kInk, style);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    ASSERT_EQ(image.pixel(x, y), image.pixel(image.width() - 1 - x, y))
+                        << c << " at width " << style.glyphWidth;
+                }
+            }
         }
     }
 }
