@@ -36,7 +36,11 @@ Image PuzzleIcon(int size) {
     }
     DrawPiece(image, size, 0, MakeColor(246, 166, 40), size >= 32 ? outline : tile);
     if (size >= 32) {
-        FillDisc(image, {At(size, 20), At(size, 57)}, At(size, 11) - 2, tile);
+        // The blank's rim shows only inside the body; left of the body's edge is tile.
+        const Point hole{At(size, 20), At(size, 57)};
+        const int radius = At(size, 11) - 1;
+        FillDisc(image, hole, radius - 1, tile);
+        FillRect(image, {2, hole.y - radius, hole.x - 2, hole.y + radius}, tile);
     }
     return image;
 }

@@ -32,7 +32,8 @@ void DrawStatsStrip(Image& skin) {
     FillRect(skin, {5, 186, 221, 221}, MakeColor(36, 70, 36));
     FillVerticalGradient(skin, {6, 187, 220, 220}, MakeColor(190, 224, 170),
                          MakeColor(158, 204, 138));
-    DrawText(skin, {196, 213}, "stats", MakeColor(96, 146, 84), {.proportional = true});
+    const TextStyle label{.proportional = true};
+    DrawText(skin, {216 - TextWidth("stats", label), 212}, "stats", MakeColor(96, 146, 84), label);
 }
 
 void DrawButtonPanel(Image& skin) {
