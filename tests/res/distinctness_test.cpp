@@ -3,6 +3,7 @@
 #include <map>
 
 #include "res/program_resources.h"
+#include "scrape/template_search.h"
 #include "tests/res/distinctness_cases.h"
 #include "tests/res/match_counting.h"
 
@@ -12,7 +13,7 @@ namespace {
 std::map<int, Image> LoadTemplates() {
     std::map<int, Image> templates;
     for (const auto& [id, rule] : TemplateRules()) {
-        templates[id] = ProgramResources().Find(id);
+        templates[id] = LoadTemplateBitmap(ProgramResources(), id);
     }
     return templates;
 }
@@ -33,7 +34,8 @@ TEST(MatchCountingTest, CountsTheBestPlacementAndTheBestFlatColour) {
 }
 
 // Each template searched in each element that can share its search area: found in its own,
-// not in the others, by the reader's rule for that template.
+// not in the others, by the reader's rule for that template. The counts give the margin; the
+// reader's own loose search must agree with them.
 TEST(TemplateDistinctnessTest, EveryTemplateIsFoundOnlyWhereItBelongs) {
     const std::map<int, Image> templates = LoadTemplates();
     const std::map<std::string, Image> scenes = MakeScenes(templates);
@@ -43,6 +45,11 @@ TEST(TemplateDistinctnessTest, EveryTemplateIsFoundOnlyWhereItBelongs) {
         const Image area = Surround(scenes.at(c.scene), std::max(templ.width(), templ.height()));
         const int fewest = FewestDisagreements(area, templ, rule.tolerance);
         const int allowance = Allowance(templ, rule.percent);
+        Point centre;
+        EXPECT_EQ(
+            MatchTemplateLoose(area, templ, centre, rule.percent, ColorTolerance{rule.tolerance}),
+            fewest <= allowance)
+            << c.templateId << " in " << c.scene;
         if (c.found) {
             EXPECT_LE(fewest, allowance) << c.templateId << " is not found in " << c.scene;
         } else {
