@@ -12,7 +12,8 @@
 // search area. The rules are the reader's own (tolerance per channel, percent of pixels allowed
 // to differ); the neighbours follow the reading order: anchors share the anchor search areas,
 // the difficulty words share one label slot, Ok and Continue overlap, the dim and lit tool
-// icons take turns in one place, the site's two wide buttons share slot 17.
+// icons take turns in one place, the site's two wide buttons share slot 17, the mode dialog's
+// two teal buttons stand side by side.
 namespace tessaly::testing {
 
 inline const std::map<int, SearchRule>& TemplateRules() {
@@ -57,12 +58,12 @@ inline std::map<std::string, Image> MakeScenes(const std::map<int, Image>& templ
     scenes["PLAY button hover"] = DrawPlayButton(true);
     scenes["orange button"] = DrawOrangeButton(false);
     scenes["yellow button"] = DrawOrangeButton(true);
-    scenes["teal-5"] = DrawTealButton(kTealFiveSize, "Go", false);
-    scenes["teal-5 light"] = DrawTealButton(kTealFiveSize, "Go", true);
-    scenes["teal-7"] = DrawTealButton(kTealSevenSize, "New game", false);
-    scenes["teal-7 light"] = DrawTealButton(kTealSevenSize, "New game", true);
-    scenes["teal-9"] = DrawTealButton(kTealNineSize, "Go on", false);
-    scenes["teal-9 light"] = DrawTealButton(kTealNineSize, "Go on", true);
+    scenes["teal-5"] = DrawTealButton(TealButton::Five, "Go", false);
+    scenes["teal-5 light"] = DrawTealButton(TealButton::Five, "Go", true);
+    scenes["teal-7"] = DrawTealButton(TealButton::Seven, "New game", false);
+    scenes["teal-7 light"] = DrawTealButton(TealButton::Seven, "New game", true);
+    scenes["teal-9"] = DrawTealButton(TealButton::Nine, "Go on", false);
+    scenes["teal-9 light"] = DrawTealButton(TealButton::Nine, "Go on", true);
     scenes["navy button"] = DrawNavyButton({225, 35}, "Play again");
     return scenes;
 }
@@ -129,6 +130,9 @@ inline std::vector<Case> MakeCases() {
     expect({203}, {"teal-5"}, true);
     expect({204}, {"teal-5 light"}, true);
     expect({197}, {"navy button"}, true);
+    // The mode dialog's two teal buttons stand close enough for their areas to overlap.
+    expect({203, 204}, {"teal-7", "teal-7 light"}, false);
+    expect({198, 199}, {"teal-5", "teal-5 light"}, false);
     return cases;
 }
 

@@ -16,9 +16,9 @@ std::vector<NamedPicture> GameElements() {
     out.push_back({"button_ok_light", DrawOkButton(true)});
     out.push_back({"button_continue", DrawContinueButton(false)});
     out.push_back({"button_continue_light", DrawContinueButton(true)});
-    out.push_back({"button_teal5", DrawTealButton(kTealFiveSize, "Go", false)});
-    out.push_back({"button_teal7", DrawTealButton(kTealSevenSize, "New game", false)});
-    out.push_back({"button_teal9", DrawTealButton(kTealNineSize, "Go on", false)});
+    out.push_back({"button_teal5", DrawTealButton(TealButton::Five, "Go", false)});
+    out.push_back({"button_teal7", DrawTealButton(TealButton::Seven, "New game", false)});
+    out.push_back({"button_teal9", DrawTealButton(TealButton::Nine, "Go on", false)});
     out.push_back({"button_orange", DrawOrangeButton(false)});
     out.push_back({"button_navy", DrawNavyButton({225, 35}, "Play again")});
     out.push_back({"site_continue", DrawSiteContinueButton()});

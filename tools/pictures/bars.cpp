@@ -87,20 +87,20 @@ void AddBarPictures(std::vector<NamedPicture>& out) {
     out.push_back({"178", LongTealBar()});
     for (const bool yellowLook : {false, true}) {
         out.push_back(
-            {yellowLook ? "193" : "192", Cut(DrawOrangeButton(yellowLook), {9, 2, 60, 8})});
+            {yellowLook ? "193" : "192", Cut(DrawOrangeButton(yellowLook), {9, 4, 60, 10})});
     }
     for (const bool light : {false, true}) {
         out.push_back({light ? "196" : "195",
-                       Cut(DrawTealButton(kTealNineSize, "Go on", light), {11, 0, 46, 8})});
+                       Cut(DrawTealButton(TealButton::Nine, "Go on", light), {11, 0, 46, 8})});
     }
     out.push_back({"197", Cut(DrawNavyButton({225, 35}, "Play again"), {50, 1, 169, 8})});
     for (const bool light : {false, true}) {
         out.push_back({light ? "199" : "198",
-                       Cut(DrawTealButton(kTealSevenSize, "New game", light), {5, 1, 94, 7})});
+                       Cut(DrawTealButton(TealButton::Seven, "New game", light), {5, 1, 94, 7})});
     }
     for (const bool light : {false, true}) {
         out.push_back({light ? "204" : "203",
-                       Cut(DrawTealButton(kTealFiveSize, "Go", light), {7, 1, 40, 9})});
+                       Cut(DrawTealButton(TealButton::Five, "Go", light), {7, 1, 40, 9})});
     }
     out.push_back({"207", ListBar()});
     out.push_back({"210", GreyKnob()});

@@ -103,8 +103,26 @@ Image DrawContinueButton(bool light) {
     return image;
 }
 
-Image DrawTealButton(Size size, std::string_view caption, bool light) {
-    const Color body = light ? MakeColor(60, 200, 205) : MakeColor(0, 150, 160);
+Size TealButtonSize(TealButton kind) {
+    switch (kind) {
+        case TealButton::Five:
+            return {49, 40};
+        case TealButton::Seven:
+            return {100, 38};
+        case TealButton::Nine:
+            break;
+    }
+    return {47, 38};
+}
+
+Image DrawTealButton(TealButton kind, std::string_view caption, bool light) {
+    const Size size = TealButtonSize(kind);
+    Color body = light ? MakeColor(60, 200, 205) : MakeColor(0, 150, 160);
+    if (kind == TealButton::Five) {
+        body = light ? MakeColor(60, 215, 160) : MakeColor(0, 160, 110);
+    } else if (kind == TealButton::Seven) {
+        body = light ? MakeColor(60, 195, 220) : MakeColor(0, 135, 165);
+    }
     Image image =
         Plate(size, 8, body, MakeColor(0, 60, 70), ShadeColor(body, 130), MakeColor(226, 232, 222));
     FillRect(image, {4, size.height - 5, size.width - 5, size.height - 3}, ShadeColor(body, -70));

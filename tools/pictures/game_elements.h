@@ -45,11 +45,14 @@ inline constexpr Size kContinueButtonSize{104, 32};
 Image DrawOkButton(bool light);
 Image DrawContinueButton(bool light);
 
-// The teal buttons of the mode, intro and break dialogs, and the orange and navy buttons.
-Image DrawTealButton(Size size, std::string_view caption, bool light);
-inline constexpr Size kTealFiveSize{49, 40};
-inline constexpr Size kTealSevenSize{100, 38};
-inline constexpr Size kTealNineSize{47, 38};
+// The teal buttons the reader finds by a band of their colour: Five and Seven of the mode
+// dialog (Seven also on the intro dialog), Nine of the break dialog. Five is greener and Seven
+// bluer, so that neither band is found on the other button where their search areas overlap.
+enum class TealButton { Five, Seven, Nine };
+Size TealButtonSize(TealButton kind);  // 49 x 40, 100 x 38, 47 x 38
+Image DrawTealButton(TealButton kind, std::string_view caption, bool light);
+
+// The orange (or yellow) button beside the board and the navy play-again button.
 inline constexpr Size kOrangeButtonSize{70, 36};
 Image DrawOrangeButton(bool yellow);
 Image DrawNavyButton(Size size, std::string_view caption);
