@@ -1,0 +1,165 @@
+#include "practice/screen_art.h"
+
+#include <string>
+
+#include "res/program_resources.h"
+#include "tools/pictures/game_elements.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kLabelTemplates[] = {211, 213, 215, 214, 212};  // by difficulty
+constexpr const char* kLabelWords[] = {"Easy", "Normal", "Hard", "Elite", "Master"};
+
+int TemplateIdOf(const Element& e) {
+    const int shade = e.variant == 0 ? 0 : 1;
+    switch (e.kind) {
+        case ElementKind::kBrightBall:
+            return 157;
+        case ElementKind::kDarkBall:
+            return 200;
+        case ElementKind::kDarkerBall:
+            return 194;
+        case ElementKind::kGreyCorner:
+            return 177;
+        case ElementKind::kBrassKnob:
+            return 209;
+        case ElementKind::kFrameCorner:
+            return 208;
+        case ElementKind::kHomeIcon:
+            return 988;
+        case ElementKind::kOkButton:
+            return 218 + shade;
+        case ElementKind::kContinueButton:
+            return 216 + shade;
+        case ElementKind::kTealFive:
+            return 203 + shade;
+        case ElementKind::kTealSeven:
+            return 198 + shade;
+        case ElementKind::kTealNine:
+            return 195 + shade;
+        case ElementKind::kNavyBar:
+            return 197;
+        case ElementKind::kOrangeBar:
+            return 192 + shade;
+        case ElementKind::kContinueCaps:
+            return 987;
+        case ElementKind::kBackToGame:
+            return 989;
+        case ElementKind::kContinueGame:
+            return 991;
+        case ElementKind::kScatterIcon:
+            return 188 + shade;
+        case ElementKind::kGridIconDim:
+            return 180 + shade;
+        case ElementKind::kGridIconLit:
+            return 182;
+        case ElementKind::kLightningDim:
+            return 184;
+        case ElementKind::kLightningLit:
+            return 186;
+        case ElementKind::kThumbnail:
+            return 179;
+        case ElementKind::kCup:
+            return 201;
+        case ElementKind::kGreyKnob:
+            return 210;
+        case ElementKind::kListBar:
+            return 207;
+        case ElementKind::kDifficultyLabel:
+            return kLabelTemplates[e.value >= 0 && e.value < 5 ? e.value : 0];
+        default:
+            return 0;
+    }
+}
+
+std::string CaptionOr(const Element& e, const char* fallback) {
+    return e.text.empty() ? std::string(fallback) : e.text;
+}
+
+// The whole element the game draws around a template, or an empty picture when the template
+// is the whole element.
+Image WholeElement(const Element& e) {
+    const bool light = e.variant != 0;
+    switch (e.kind) {
+        case ElementKind::kOkButton:
+            return DrawOkButton(light);
+        case ElementKind::kContinueButton:
+            return DrawContinueButton(light);
+        case ElementKind::kTealFive:
+            return DrawTealButton(TealButton::Five, CaptionOr(e, "Go"), light);
+        case ElementKind::kTealSeven:
+            return DrawTealButton(TealButton::Seven, CaptionOr(e, "New game"), light);
+        case ElementKind::kTealNine:
+            return DrawTealButton(TealButton::Nine, CaptionOr(e, "Go on"), light);
+        case ElementKind::kNavyBar:
+            return DrawNavyButton({225, 35}, CaptionOr(e, "Play again"));
+        case ElementKind::kOrangeBar:
+            return DrawOrangeButton(light);
+        case ElementKind::kContinueCaps:
+            return DrawSiteContinueButton();
+        case ElementKind::kBackToGame:
+            return DrawSiteWideButton("BACK TO GAME");
+        case ElementKind::kContinueGame:
+            return DrawSiteWideButton("CONTINUE GAME");
+        case ElementKind::kDifficultyLabel:
+            return DrawDifficultyLabel(kLabelWords[e.value >= 0 && e.value < 5 ? e.value : 0]);
+        default:
+            return {};
+    }
+}
+
+bool SameAt(const Image& picture, const Image& templ, int left, int top) {
+    for (int y = 0; y < templ.height(); ++y) {
+        for (int x = 0; x < templ.width(); ++x) {
+            if (picture.pixel(left + x, top + y) != templ.pixel(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Where the template lies, pixel for pixel, inside the whole element.
+std::optional<Point> LocateCut(const Image& picture, const Image& templ) {
+    for (int top = 0; top + templ.height() <= picture.height(); ++top) {
+        for (int left = 0; left + templ.width() <= picture.width(); ++left) {
+            if (SameAt(picture, templ, left, top)) {
+                return Point{left, top};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ElementArt> ArtFor(const Element& element) {
+    const int id = TemplateIdOf(element);
+    if (id == 0) {
+        return std::nullopt;
+    }
+    const Image& templ = ProgramResources().Find(id);
+    ElementArt art{.templateId = id, .picture = templ, .cut = {0, 0}, .templateSize = templ.size()};
+    Image whole = WholeElement(element);
+    if (const std::optional<Point> cut = whole.empty() ? std::nullopt : LocateCut(whole, templ)) {
+        // A whole element that did not contain its template exactly would hide the template
+        // from the reader; the bare template is drawn then, and the art test reports it.
+        art.picture = std::move(whole);
+        art.cut = *cut;
+    }
+    return art;
+}
+
+Point TemplateCentre(const ElementArt& art, Point topLeft) {
+    return {topLeft.x + art.cut.x + art.templateSize.width / 2,
+            topLeft.y + art.cut.y + art.templateSize.height / 2};
+}
+
+Rect ElementBox(const ElementArt& art, Point centre) {
+    const int left = centre.x - art.templateSize.width / 2 - art.cut.x;
+    const int top = centre.y - art.templateSize.height / 2 - art.cut.y;
+    return {left, top, left + art.picture.width() - 1, top + art.picture.height() - 1};
+}
+
+}  // namespace tessaly
