@@ -1,0 +1,96 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "board/board_model.h"
+#include "input/random_source.h"
+#include "solver/search_result.h"
+
+namespace tessaly {
+
+// An answer to one screen: empty, or one action code. Codes 0 to 21 click that element of the
+// state string; kMoveAction performs the board model's CurrentMove.
+using ActionList = std::vector<int>;
+constexpr int kMoveAction = 30;
+
+// The solver: answers each state string with an action list, answering menus at once and
+// puzzle screens with a move that a search on a thread of its own works out.
+//
+// Used on the user-interface thread only. A search works on a snapshot of the board taken when
+// it starts and a copy of the history, and hands its result over once; the user-interface
+// thread applies it to the board model and the Engine in one step (at the start of Decide, and
+// in PollSearch), so between two calls everything it sees is either all from before the search
+// or all from after it.
+class Engine {
+  public:
+    // Resets the board model's CurrentMove. The random source is also used on the
+    // user-interface thread only; each search gets a generator of its own seeded from it.
+    Engine(BoardModel& board, RandomSource& random);
+    // Waits for a search still running.
+    virtual ~Engine();
+
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The answer to a 31-character state string of "." and "X".
+    ActionList Decide(std::string_view state);
+
+    // Applies the result of a search that has ended. True while a search still runs; the play
+    // cycle's 20 ms wait calls this until it answers false, and CurrentMove is then the
+    // search's move.
+    bool PollSearch();
+    // Blocks until a running search has ended, then applies its result.
+    void WaitForSearch();
+    // True from the start of a search until its result has been applied.
+    bool SearchBusy() const { return searchPending_; }
+
+    // The options dialog's OK: the next change test counts the board as changed once.
+    void NoteSettingsChanged() { settingsChanged_ = true; }
+
+    int RepeatCount() const { return history_.RepeatCount; }
+    int LastOpenCount() const { return history_.LastOpenCount; }
+    Point TentativeTarget() const { return history_.TentativeTarget; }
+    // How many searches have been started; for the status display and tests.
+    int SearchesStarted() const { return searchesStarted_; }
+
+  private:
+    bool BoardChanged();
+    void StartSearch();
+    void RunSearch(const BoardSnapshot& snapshot, const SearchHistory& history, std::uint32_t seed);
+    void ApplyResult(const SearchResult& result);
+    ActionList AnswerMenu(int position);
+
+    BoardModel& board_;
+    RandomSource& random_;
+
+    // The copy of the reader's pieces the change test compares, taken while no search runs.
+    std::vector<mainType> enginePieces_;
+    std::string lastState_;
+
+    // What the last search started from.
+    std::string searchedState_;
+    std::vector<mainType> searchedPieces_;
+    std::vector<int> searchedOpenCells_;
+    std::vector<bool> searchedPickupDone_;
+    bool searchedSide_ = false;
+
+    bool settingsChanged_ = false;
+    SearchHistory history_;
+    bool searchPending_ = false;
+    int searchesStarted_ = 0;
+
+    // Shared with the search thread: it fills the slot, then clears searchRunning_ (release)
+    // as its last write.
+    std::mutex resultMutex_;
+    std::optional<SearchResult> finishedResult_;
+    std::atomic<bool> searchRunning_{false};
+    std::jthread searchThread_;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,205 @@
+#include "solver/move_search.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "solver/cell_match.h"
+
+namespace tessaly {
+namespace {
+
+constexpr Point kNoPoint{-1, -1};
+
+// The preview is the board scaled by 0.605. A tentative placement goes through 0.61 instead,
+// which lands it a pixel or two up and left of the cell's centre, still well inside the cell.
+constexpr double kPreviewScale = 0.605;
+constexpr double kTentativeScale = 0.61;
+
+// Tray exchanges in a row without a change in the number of open cells before the fallback
+// elements are tried.
+constexpr int kFallbackRepeats = 3;
+
+Point OnBoard(const BoardRegions& regions, Point onPreview, double scale) {
+    // The conversion truncates toward zero.
+    return {regions.BoardOrigin.x + static_cast<int>(onPreview.x / scale),
+            regions.BoardOrigin.y + static_cast<int>(onPreview.y / scale)};
+}
+
+Point CentreOf(const mainType& piece) {
+    return {piece.CenterX, piece.CenterY};
+}
+
+bool LiesIn(const mainType& piece, const Rect& region) {
+    return PointInRect(region, CentreOf(piece));
+}
+
+int CountIn(const std::vector<mainType>& pieces, const Rect& region) {
+    return static_cast<int>(std::count_if(pieces.begin(), pieces.end(),
+                                          [&](const mainType& p) { return LiesIn(p, region); }));
+}
+
+// The move under construction: the start is R, the end the move's To.
+struct Move {
+    Point from = kNoPoint;
+    Point to = kNoPoint;
+};
+
+// The first pick-up point not yet dragged from; nothing once all are done. A missing flag
+// counts as not done.
+std::optional<std::size_t> FirstPendingPickup(const BoardSnapshot& board) {
+    for (std::size_t k = 0; k < board.PickupPoints.size(); ++k) {
+        if (k >= board.PickupDone.size() || !board.PickupDone[k]) {
+            return k;
+        }
+    }
+    return std::nullopt;
+}
+
+// The first three start pieces go onto the board; the rest gather at the top-right corner of
+// side area D.
+Point PickupDestination(const BoardRegions& regions, std::size_t k) {
+    if (k <= 2) {
+        return RectCenter(regions.BoardRect);
+    }
+    return {regions.SideRectD.right - 2, regions.SideRectD.top + 3};
+}
+
+TrayExchange ExchangeTrays(const BoardSnapshot& board, const SearchHistory& history) {
+    TrayExchange exchange;
+    exchange.TraySwapped = !board.TraySwapped;
+    const int openCount = static_cast<int>(board.OpenCells.size());
+    exchange.RepeatCount = 0;
+    if (openCount == history.LastOpenCount) {
+        exchange.RepeatCount = history.RepeatCount + 1;
+        exchange.FallbackMode = exchange.RepeatCount >= kFallbackRepeats;
+    }
+    exchange.LastOpenCount = openCount;
+    return exchange;
+}
+
+bool IsConsidered(const BoardSnapshot& board, const mainType& piece) {
+    if (!board.PuzzleStarted) {
+        return false;
+    }
+    if (board.Difficulty == kEasy) {
+        return LiesIn(piece, board.Regions.SideRectE);
+    }
+    return board.Difficulty > kEasy && LiesIn(piece, board.Regions.TrayRectA);
+}
+
+// Where a considered piece goes: its one matching cell, else a touching cell among several
+// (tentatively), else on the harder boards the last open cell, else parked in tray C.
+Point Placement(const BoardSnapshot& board, const mainType& piece, Point& tentativeTarget) {
+    const BoardRegions& regions = board.Regions;
+    CellMatches cells;
+    if (board.Difficulty == kEasy) {
+        cells = MatchCells(board, piece);
+    }
+    if (cells.Matches.size() == 1) {
+        return OnBoard(regions, cells.Matches.front(), kPreviewScale);
+    }
+    if (cells.Matches.size() > 1 && !cells.Touching.empty()) {
+        tentativeTarget = OnBoard(regions, cells.Touching.front(), kTentativeScale);
+        return tentativeTarget;
+    }
+    if (board.Difficulty > kEasy) {
+        if (const std::optional<Point> cell = LastOpenCell(board.OpenCells, board.Difficulty)) {
+            return OnBoard(regions, *cell, kPreviewScale);
+        }
+    }
+    return RectCenter(regions.TrayRectC);
+}
+
+MoveRecord ToRecord(const Move& move) {
+    return {move.from.x, move.from.y, move.to.x, move.to.y};
+}
+
+}  // namespace
+
+SearchResult FindMove(const BoardSnapshot& board, const SearchHistory& history,
+                      RandomSource& random) {
+    const BoardRegions& regions = board.Regions;
+    SearchResult result;
+    Move move;
+
+    // Take back an uncertain placement the game did not light up.
+    result.TentativeTarget = kNoPoint;
+    if (history.TentativeTarget != kNoPoint) {
+        if (PointInRect(regions.BoardRect, history.TentativeTarget) && !board.GreenChanged) {
+            move = {history.TentativeTarget, RectCenter(regions.TrayRectC)};
+        }
+    }
+
+    // Gather the scattered start pieces first.
+    if (!board.PiecesGathered && move.from == kNoPoint) {
+        if (const std::optional<std::size_t> k = FirstPendingPickup(board)) {
+            move = {board.PickupPoints[*k], PickupDestination(regions, *k)};
+        }
+        result.Move = ToRecord(move);
+        return result;
+    }
+
+    // With tray A empty the parked pieces of tray C become the ones to place.
+    if (CountIn(board.Pieces, regions.TrayRectA) == 0 &&
+        CountIn(board.Pieces, regions.TrayRectC) > 0) {
+        result.Exchange = ExchangeTrays(board, history);
+        result.Move = ToRecord(move);
+        return result;
+    }
+    if (move.from != kNoPoint) {
+        result.Move = ToRecord(move);
+        return result;
+    }
+
+    // Place pieces; the last considered piece in list order decides the move.
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 0; i < board.Pieces.size(); ++i) {
+        const mainType& piece = board.Pieces[i];
+        if (LiesIn(piece, regions.TrayRectA)) {
+            candidates.push_back(i);
+        }
+        if (!IsConsidered(board, piece)) {
+            continue;
+        }
+        Point tentative = kNoPoint;
+        const Point end = Placement(board, piece, tentative);
+        if (tentative != kNoPoint) {
+            result.TentativeTarget = tentative;
+        }
+        move = {CentreOf(piece), end};
+    }
+
+    // Nothing placed: bring a random piece of tray A to the identification place.
+    if (move.from == kNoPoint && !candidates.empty()) {
+        const std::size_t pick = static_cast<std::size_t>(random.Next()) % candidates.size();
+        move = {CentreOf(board.Pieces[candidates[pick]]), RectCenter(regions.SideRectE)};
+    }
+    result.Move = ToRecord(move);
+    return result;
+}
+
+std::optional<Point> LastOpenCell(const std::vector<int>& openCells, int difficulty) {
+    constexpr int kColumns = 10;
+    constexpr int kCellWidth = 30;
+    int rowHeight = 40;
+    int rows = 5;
+    if (difficulty == kNormal || difficulty == kElite) {
+        rowHeight = 25;
+        rows = 8;
+    } else if (difficulty == kHard || difficulty == kMaster) {
+        rowHeight = 20;
+        rows = 10;
+    }
+    for (int column = kColumns - 1; column >= 0; --column) {
+        for (int row = rows - 1; row >= 0; --row) {
+            const int code = column + kColumns * row;
+            if (std::find(openCells.begin(), openCells.end(), code) != openCells.end()) {
+                return RectCenter(kCellWidth * column, rowHeight * row,
+                                  kCellWidth * column + kCellWidth - 1, rowHeight * (row + 1) - 1);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace tessaly
