@@ -102,10 +102,13 @@ void PaintSitePage(Image& page) {
     FillRect(page, {0, 37, kPageWidth - 1, 84}, palette::kSiteBlueDark);
     DrawCaption(page, {16, 0, 400, 36}, "Game Site", WordStyle(), palette::kWhite,
                 palette::kSiteBlueDark);
-    // Lines of text on the page, drawn as grey bars.
-    for (int y = 110; y < 560; y += 22) {
-        const int length = 360 + (y * 37) % 280;
-        FillRect(page, {40, y, 40 + length, y + 5}, MakeColor(200, 206, 216));
+    // An article between the places of the buttons, its lines drawn as grey bars.
+    FillRect(page, {100, 150, 748, 430}, palette::kWhite);
+    DrawCaption(page, {100, 158, 748, 176}, "Thanks for playing", WordStyle(), kInk,
+                MakeColor(200, 206, 216));
+    for (int y = 190; y < 420; y += 20) {
+        const int length = 360 + (y * 37) % 240;
+        FillRect(page, {130, y, 130 + length, y + 5}, MakeColor(200, 206, 216));
     }
 }
 

@@ -20,6 +20,11 @@ Element Template(ElementKind kind, int variant = 0) {
     return e;
 }
 
+Element Caption(Element e, std::string text) {
+    e.text = std::move(text);
+    return e;
+}
+
 Element Panel(PanelStyle style, const Rect& area, std::string title = {}) {
     return {.kind = ElementKind::kDialogPanel,
             .variant = static_cast<int>(style),
@@ -211,17 +216,17 @@ void AddDialogScreens(std::vector<CatalogScreen>& out) {
         e.push_back(CentredAt(Template(ElementKind::kDarkBall), BallCentre(kPuzzleOrigin)));
         const int shade = raised ? 1 : 0;
         if (raised) {
-            e.push_back(Panel(PanelStyle::kTealDialog, {356, 240, 504, 400}, "Choose a mode"));
-            e.push_back(
-                WithTopLeft(Template(ElementKind::kTealFive, shade), boxes.tealFiveRaisedTopLeft));
-            e.push_back(
-                WithTopLeft(Template(ElementKind::kTealSeven, shade), boxes.tealSevenBesideRaised));
+            e.push_back(Panel(PanelStyle::kTealDialog, {356, 240, 504, 400}, "Timed game?"));
+            e.push_back(WithTopLeft(Caption(Template(ElementKind::kTealFive, shade), "Yes"),
+                                    boxes.tealFiveRaisedTopLeft));
+            e.push_back(WithTopLeft(Caption(Template(ElementKind::kTealSeven, shade), "Relaxed"),
+                                    boxes.tealSevenBesideRaised));
         } else {
-            e.push_back(Panel(PanelStyle::kTealDialog, {356, 272, 504, 410}, "Choose a mode"));
-            e.push_back(
-                WithTopLeft(Template(ElementKind::kTealFive, shade), boxes.tealFiveTopLeft));
-            e.push_back(
-                WithTopLeft(Template(ElementKind::kTealSeven, shade), boxes.tealSevenTopLeft));
+            e.push_back(Panel(PanelStyle::kTealDialog, {356, 272, 504, 410}, "Timed game?"));
+            e.push_back(WithTopLeft(Caption(Template(ElementKind::kTealFive, shade), "Yes"),
+                                    boxes.tealFiveTopLeft));
+            e.push_back(WithTopLeft(Caption(Template(ElementKind::kTealSeven, shade), "Relaxed"),
+                                    boxes.tealSevenTopLeft));
         }
         out.push_back({.name = raised ? "mode_dialog_raised" : "mode_dialog",
                        .model = std::move(model),
@@ -299,16 +304,33 @@ void AddListScreens(std::vector<CatalogScreen>& out) {
                 }
             } else if (name == "pictures") {
                 e.push_back(Panel(PanelStyle::kList, {50, 44, 750, 366}));
-                e.push_back(Text({60, 120, 740, 136}, "Choose a picture"));
+                e.push_back(Text({250, 106, 549, 122}, "Choose a picture"));
                 e.push_back(CentredIn(Template(ElementKind::kThumbnail), boxes.thumbnail));
+                const Point first = RectCenter(boxes.thumbnail);
+                for (int card = 1; card < 8; ++card) {
+                    e.push_back({.kind = ElementKind::kPictureCard,
+                                 .at = {first.x + 60 * card, first.y},
+                                 .value = card % 4});
+                }
+                e.push_back({.kind = ElementKind::kPreview, .area = {250, 130, 549, 329}});
+                model.picture = 2;
             } else {
                 e.push_back(Panel(PanelStyle::kList, {50, 44, 750, 366}));
                 e.push_back(Text({60, 50, 740, 66}, "Your trophies"));
+                const char* names[] = {"Easy", "Normal", "Hard"};
+                for (int kind = 0; kind < 3; ++kind) {
+                    const int x = 150 + 130 * kind;
+                    e.push_back({.kind = ElementKind::kTrophy, .at = {x, 200}, .value = kind});
+                    e.push_back(Text({x - 50, 240, x + 50, 256}, names[kind]));
+                }
                 e.push_back(Panel(PanelStyle::kTrophyCard, {585, 272, 691, 360}));
                 e.push_back(CentredIn(Template(ElementKind::kCup), boxes.cup));
                 e.push_back(Text({585, 330, 691, 346}, "Collect"));
             }
             e.push_back(Text({380, 539, 470, 555}, "Page", 1));
+            for (const int x : {530, 546, 562}) {
+                e.push_back({.kind = ElementKind::kPageDot, .at = {x, 547}});
+            }
             e.push_back(CentredIn(Template(ElementKind::kGreyKnob), boxes.greyKnob));
             if (brass) {
                 e.push_back(Panel(PanelStyle::kWood, cornerPanel, "Play now"));
@@ -340,15 +362,18 @@ void AddIntroScreens(std::vector<CatalogScreen>& out) {
     for (const int shade : {0, 1}) {
         ScreenModel model{.backdrop = Backdrop::kIntro};
         auto& e = model.elements;
-        e.push_back(Text({110, 60, 738, 80}, "Welcome to Jigsaw!"));
-        e.push_back(Text({110, 120, 738, 136}, "Open the box, sort the pieces"));
-        e.push_back(Text({110, 150, 738, 166}, "and fill the board."));
+        e.push_back(Text({110, 44, 738, 64}, "Welcome to Jigsaw!"));
+        e.push_back(Text({110, 82, 738, 98}, "Open the box, sort the pieces"));
+        e.push_back(Text({110, 104, 738, 120}, "and fill the board."));
+        e.push_back({.kind = ElementKind::kPreview, .area = {319, 146, 618, 345}});
         Element start = CentredIn(Template(ElementKind::kTealSeven, shade), IntroButtonBox(origin));
         start.text = "Start";
         e.push_back(start);
         e.push_back(Panel(PanelStyle::kCarvedFrame,
                           {origin.x - 9, origin.y - 9, kPageWidth - 1 - (origin.x - 9), 590},
                           "Tip: the lightning deals the pieces"));
+        e.push_back(Text({origin.x, 492, kPageWidth - 1 - origin.x, 508},
+                         "and the box keeps them till you need them.", 1));
         e.push_back(CentredAt(Template(ElementKind::kFrameCorner), origin));
         out.push_back({.name = shade == 0 ? "intro" : "intro_light",
                        .model = std::move(model),

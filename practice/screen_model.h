@@ -69,6 +69,9 @@ enum class ElementKind {
     kScore,        // value: the number
     kTokens,       // value: the number
     kText,         // a caption in the game's font; variant: its style
+    kPictureCard,  // a small framed picture to choose; value: the puzzle picture
+    kTrophy,       // a trophy drawing; value: 0 gold, 1 silver, 2 bronze
+    kPageDot,      // a page of the lobby's pager other than the current one
 };
 
 // The looks of kDialogPanel.

@@ -6,6 +6,7 @@
 
 #include "paint/bitmap_font.h"
 #include "paint/canvas.h"
+#include "practice/board_grid.h"
 #include "practice/digit_font.h"
 #include "practice/puzzle_picture.h"
 #include "practice/screen_art.h"
@@ -111,8 +112,11 @@ void DrawPanel(Image& page, const Element& e) {
             break;
     }
     if (!e.text.empty()) {
-        DrawCaption(page, {e.area.left, e.area.top + 10, e.area.right, e.area.top + 30}, e.text,
-                    WordStyle(), ink, shadow);
+        // Below the carved frame's bands, or near the top of a plain panel.
+        const int top =
+            e.area.top + (static_cast<PanelStyle>(e.variant) == PanelStyle::kCarvedFrame ? 24 : 10);
+        DrawCaption(page, {e.area.left, top, e.area.right, top + 20}, e.text, WordStyle(), ink,
+                    shadow);
     }
 }
 
@@ -188,6 +192,43 @@ void DrawTextElement(Image& page, const Element& e) {
     DrawTextCentered(page, e.area, e.text, ink, WordStyle());
 }
 
+// A puzzle picture in a small frame, the way the picture choice shows the ones on offer.
+void DrawPictureCard(Image& page, int picture, Point centre) {
+    constexpr Size kCard{33, 25};
+    const Rect card{centre.x - kCard.width / 2, centre.y - kCard.height / 2,
+                    centre.x - kCard.width / 2 + kCard.width - 1,
+                    centre.y - kCard.height / 2 + kCard.height - 1};
+    FillRect(page, card, MakeColor(40, 40, 40));
+    FillRect(page, Shrink(card, 1), MakeColor(242, 242, 236));
+    const Image& preview = PuzzleSetFor(picture, kEasy).preview;
+    const Rect inside = Shrink(card, 3);
+    for (int y = 0; y < inside.Height(); ++y) {
+        for (int x = 0; x < inside.Width(); ++x) {
+            const int sx = x * preview.width() / inside.Width();
+            const int sy = y * preview.height() / inside.Height();
+            page.setPixel(inside.left + x, inside.top + y, preview.pixel(sx, sy));
+        }
+    }
+}
+
+void DrawTrophy(Image& page, int kind, Point centre) {
+    const Color metals[] = {MakeColor(232, 190, 56), MakeColor(200, 202, 212),
+                            MakeColor(196, 124, 62)};
+    const Color metal = metals[std::clamp(kind, 0, 2)];
+    const Color edge = ShadeColor(metal, -110);
+    const Point bowl[] = {{centre.x - 20, centre.y - 30}, {centre.x + 20, centre.y - 30},
+                          {centre.x + 14, centre.y - 4},  {centre.x + 4, centre.y + 2},
+                          {centre.x - 4, centre.y + 2},   {centre.x - 14, centre.y - 4}};
+    FrameEllipse(page, {centre.x - 30, centre.y - 28, centre.x - 12, centre.y - 10}, edge, 3);
+    FrameEllipse(page, {centre.x + 12, centre.y - 28, centre.x + 30, centre.y - 10}, edge, 3);
+    FillPolygon(page, bowl, metal);
+    FillRect(page, {centre.x - 3, centre.y + 2, centre.x + 2, centre.y + 16}, metal);
+    FillRect(page, {centre.x - 14, centre.y + 16, centre.x + 13, centre.y + 24}, edge);
+    FillRect(page, {centre.x - 12, centre.y + 17, centre.x + 11, centre.y + 22}, metal);
+    FillRect(page, {centre.x - 12, centre.y - 27, centre.x - 8, centre.y - 10},
+             ShadeColor(metal, 120));
+}
+
 void DrawElement(Image& page, const ScreenModel& screen, const Element& e) {
     if (const std::optional<ElementArt> art = ArtFor(e)) {
         const Rect box = ElementBox(*art, e.at);
@@ -239,6 +280,17 @@ void DrawElement(Image& page, const ScreenModel& screen, const Element& e) {
             break;
         case ElementKind::kText:
             DrawTextElement(page, e);
+            break;
+        case ElementKind::kPictureCard:
+            DrawPictureCard(page, e.value, e.at);
+            break;
+        case ElementKind::kTrophy:
+            DrawTrophy(page, e.value, e.at);
+            break;
+        case ElementKind::kPageDot:
+            FillRect(page, {e.at.x - 4, e.at.y - 4, e.at.x + 4, e.at.y + 4}, MakeColor(40, 40, 42));
+            FillRect(page, {e.at.x - 3, e.at.y - 3, e.at.x + 3, e.at.y + 3},
+                     MakeColor(120, 120, 124));
             break;
         default:
             break;

@@ -1,0 +1,85 @@
+// The reader's rectangles as the screens place elements by them, checked against the page
+// positions worked out independently for each family's origin.
+#include "practice/screen_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include "practice/screen_layout.h"
+
+namespace tessaly {
+namespace {
+
+struct PageRect {
+    const char* name;
+    Rect actual;
+    Rect expected;
+};
+
+TEST(ScreenGeometryTest, RectanglesLandWhereThePageDesignPutsThem) {
+    const SlotRects puzzle = SlotRectsAt(kPuzzleOrigin);
+    const BoardRects board = BoardRectsAt(kPuzzleOrigin);
+    const SlotRects list = SlotRectsAt(kListOrigin);
+    const PageRect cases[] = {
+        {"play area", PlayAreaAt(kPuzzleOrigin), {177, 21, 807, 556}},
+        {"board", board.board, {224, 135, 718, 463}},
+        {"tray A", board.trayA, {175, 16, 243, 97}},
+        {"tray C", board.trayC, {731, 23, 808, 98}},
+        {"side D", board.sideD, {762, 15, 809, 83}},
+        {"side E", board.sideE, {558, 23, 677, 104}},
+        {"preview", StartSnapshotAt(kPuzzleOrigin), {323, 199, 622, 398}},
+        {"Ok", puzzle[1], {323, 293, 513, 413}},
+        {"Continue", puzzle[2], {348, 323, 549, 421}},
+        {"teal-5", puzzle[5], {406, 320, 454, 359}},
+        {"teal-5 raised", RaisedTealFiveSlotAt(kPuzzleOrigin), {405, 291, 453, 328}},
+        {"teal-7", puzzle[7], {380, 352, 479, 389}},
+        {"teal-9", puzzle[9], {362, 342, 408, 379}},
+        {"scatter", puzzle[10], {44, 337, 107, 391}},
+        {"scatter low", LowScatterSlotAt(kPuzzleOrigin), {45, 402, 109, 455}},
+        {"lightning", puzzle[12], {44, 204, 107, 259}},
+        {"grid", puzzle[14], {45, 141, 106, 192}},
+        {"hint lamp", puzzle[20], {44, 9, 106, 62}},
+        {"orange bar", puzzle[21], {42, 470, 111, 505}},
+        {"label", puzzle[25], {390, 567, 473, 595}},
+        {"list area", ListAreaAt(kListOrigin), {53, 77, 747, 375}},
+        {"grey knob", list[24], {486, 533, 516, 562}},
+        {"thumbnail", list[15], {159, 51, 244, 110}},
+        {"cup", list[6], {607, 286, 669, 346}},
+        {"intro teal-7", IntroTealSevenSlotAt(kIntroOrigin), {419, 384, 517, 422}},
+        {"tokens", TokensAreaAt(kGameOverOrigin), {69, 203, 142, 226}},
+        {"score", ScoreAreaAt(kGameOverOrigin), {349, 540, 487, 567}},
+        {"navy bar", SlotRectsAt(kGameOverOrigin)[8], {467, 350, 691, 384}},
+        // The far origin of the reader's own worked example.
+        {"label far", SlotRectsAt({1000, 600})[25], {1290, 647, 1373, 675}},
+        {"board far", BoardRectsAt({1000, 600}).board, {1124, 215, 1618, 543}},
+    };
+    for (const PageRect& c : cases) {
+        EXPECT_EQ(c.actual, c.expected) << c.name;
+    }
+}
+
+TEST(ScreenGeometryTest, PointsGridAndAnchors) {
+    const auto pickups = PickupPointsAt(kPuzzleOrigin);
+    EXPECT_EQ(pickups.front(), (Point{664, 142}));
+    EXPECT_EQ(pickups[12], (Point{443, 338}));
+    EXPECT_EQ(pickups.back(), (Point{727, 99}));
+    EXPECT_EQ(BallCentre(kPuzzleOrigin), (Point{128, 502}));
+    EXPECT_EQ(BrassKnobCentre(kListOrigin), (Point{101, 407}));
+    // Columns of 49 from x 224; rows from y 130 at the difficulty's pitch.
+    EXPECT_EQ(GridCellAt(kPuzzleOrigin, 0, 9, 4), (Rect{665, 390, 713, 454}));
+    EXPECT_EQ(GridCellAt(kPuzzleOrigin, 1, 0, 7), (Rect{224, 424, 272, 465}));
+    EXPECT_EQ(GridCellAt(kPuzzleOrigin, 4, 3, 9), (Rect{371, 427, 419, 459}));
+}
+
+TEST(ScreenGeometryTest, AnchorPlacesFallInTheQuartersTheScanSearches) {
+    const Rect lowerLeft = LowerLeftQuarter(kBrowserWindowWidth, kBrowserWindowHeight);
+    const Rect lowerRight = LowerRightQuarter(kBrowserWindowWidth, kBrowserWindowHeight);
+    for (const Point page : {BallCentre(kPuzzleOrigin), BallCentre(kGameOverOrigin),
+                             BrassKnobCentre(kListOrigin), kIntroOrigin}) {
+        EXPECT_TRUE(PointInRect(lowerLeft, PageToWindow(page))) << page.x << ", " << page.y;
+    }
+    EXPECT_TRUE(PointInRect(lowerRight, PageToWindow(kListOrigin)));
+    EXPECT_TRUE(PointInRect(HomeIconStrip(kBrowserWindowWidth), PageToWindow(kHomeIconCentre)));
+}
+
+}  // namespace
+}  // namespace tessaly
