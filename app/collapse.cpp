@@ -1,0 +1,28 @@
+#include "app/collapse.h"
+
+namespace tessaly {
+
+void ToggleCollapse(SkinLayout& skin, SkinView& view, WindowPlacement& placement, bool autoPlayOn) {
+    constexpr int kDistance = SkinLayout::kCollapseDistance;
+    skin.SetCollapseOffset(kDistance);
+
+    const bool collapsing = skin.Expanded();
+    const int shift = collapsing ? -kDistance : kDistance;
+    placement.ShowControl(ControlId::Display, !collapsing);
+    for (const ControlId button :
+         {ControlId::AutoPlay, ControlId::ShowHint, ControlId::PlayHint, ControlId::Collapse}) {
+        Bounds bounds = placement.ControlBounds(button);
+        bounds.y += shift;
+        placement.MoveControl(button, bounds);
+    }
+    Size window = placement.WindowSize();
+    window.height += shift;
+    placement.ResizeWindow(window);
+
+    view.EnableControl(ControlId::ShowHint, !collapsing && !autoPlayOn);
+    placement.SetControlCaption(ControlId::Collapse, collapsing ? "Expand" : "Collapse");
+    skin.SetExpanded(!collapsing);
+    skin.SetCollapseFace(skin.Expanded());
+}
+
+}  // namespace tessaly

@@ -1,0 +1,121 @@
+#include "app/startup.h"
+
+#include "config/config.h"
+#include "config/program_path.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int kFirstDenseSum = 194;
+constexpr int kDenserSum = 242;
+constexpr int kDensestSum = 290;
+constexpr double kWidthFactor = 1.03;
+
+constexpr Size kButtonSize{90, 28};
+
+}  // namespace
+
+std::optional<DensityLayout> DensityLayoutFor(int densitySum, Size skinSize) {
+    if (densitySum < kFirstDenseSum) {
+        return std::nullopt;
+    }
+    const double heightFactor = densitySum < kDenserSum    ? 1.18
+                                : densitySum < kDensestSum ? 1.21
+                                                           : 1.39;
+    return DensityLayout{
+        Bounds{8, 11, 220, 180},
+        Size{static_cast<int>(skinSize.width * kWidthFactor),
+             static_cast<int>(skinSize.height * heightFactor)},
+    };
+}
+
+Bounds StartupButtonBounds(ControlId button) {
+    switch (button) {
+        case ControlId::ShowHint:
+            return {16, 234, kButtonSize.width, kButtonSize.height};
+        case ControlId::PlayHint:
+            return {16, 271, kButtonSize.width, kButtonSize.height};
+        case ControlId::AutoPlay:
+            return {122, 234, kButtonSize.width, kButtonSize.height};
+        case ControlId::Collapse:
+            return {122, 271, kButtonSize.width, kButtonSize.height};
+        case ControlId::Display:
+            break;
+    }
+    return {};
+}
+
+void RunStartupStep(StartupContext& context, StartupStep step) {
+    StartupHost& host = context.host;
+    switch (step) {
+        case StartupStep::InitializeSkin:
+            context.skin.Initialize(host.ClientSize());
+            break;
+        case StartupStep::SetWindowIcons:
+            host.SetWindowIcons();
+            break;
+        case StartupStep::AttachDisplay:
+            host.AttachDisplay();
+            break;
+        case StartupStep::LoadOptionIcons:
+            host.LoadOptionIcons();
+            break;
+        case StartupStep::BuildBlankState:
+            host.BuildBlankState();
+            break;
+        case StartupStep::SeedRandom:
+            host.SeedRandom();
+            break;
+        case StartupStep::LoadSettings:
+            context.settings = LoadSettings(CConfig(context.executablePath));
+            break;
+        case StartupStep::ApplyAlwaysOnTop:
+            if (context.settings.AlwaysOnTop) {
+                context.placement.BringToForeground();
+                context.placement.SetTopmost(true);
+            } else {
+                context.placement.SetTopmost(false);
+            }
+            break;
+        case StartupStep::PlayStartupSound:
+            if (context.settings.PlaySoundOnStart && !context.settings.SoundFile.empty()) {
+                context.sound.PlayOnce(ResolveProgramPath(GetProgramFolder(context.executablePath),
+                                                          context.settings.SoundFile));
+            }
+            break;
+        case StartupStep::ResetCycleFlags:
+            host.ResetCycleFlags();
+            break;
+        case StartupStep::ShowGamesCounter:
+            context.skin.SetSlotText(SkinLayout::kGamesSlot, "Games: 0", true);
+            break;
+        case StartupStep::RegisterMainWindow:
+            host.RegisterMainWindow();
+            break;
+        case StartupStep::LayOutButtons:
+            for (const ControlId button : {ControlId::ShowHint, ControlId::PlayHint,
+                                           ControlId::AutoPlay, ControlId::Collapse}) {
+                context.placement.MoveControl(button, StartupButtonBounds(button));
+            }
+            break;
+        case StartupStep::AdaptToDensity:
+            if (const std::optional<DensityLayout> layout =
+                    DensityLayoutFor(host.DensitySum(), host.SkinBitmapSize())) {
+                context.placement.MoveControl(ControlId::Display, layout->display);
+                context.placement.ResizeWindow(layout->window);
+            }
+            break;
+        case StartupStep::StartTimers:
+            host.StartTimers();
+            break;
+    }
+}
+
+void RunStartup(StartupContext& context) {
+    for (const StartupStep step : kStartupOrder) {
+        RunStartupStep(context, step);
+    }
+}
+
+}  // namespace tessaly
