@@ -1,0 +1,68 @@
+#include "app/collapse.h"
+
+#include <gtest/gtest.h>
+
+#include "app/fake_front_end.h"
+#include "app/startup.h"
+
+namespace tessaly {
+namespace {
+
+class CollapseTest : public ::testing::Test {
+  protected:
+    CollapseTest() {
+        skin_.Initialize(SkinLayout::kSkinSize);
+        for (const ControlId button : kButtons) {
+            window_.controls[button] = StartupButtonBounds(button);
+        }
+    }
+
+    static constexpr ControlId kButtons[] = {ControlId::AutoPlay, ControlId::ShowHint,
+                                             ControlId::PlayHint, ControlId::Collapse};
+    FakeFrontEnd window_;
+    SkinLayout skin_{window_};
+};
+
+TEST_F(CollapseTest, CollapsingKeepsThePanelAndExpandingRestoresTheWindow) {
+    const Size fullSize = window_.windowSize;
+    ToggleCollapse(skin_, window_, window_, false);
+
+    EXPECT_FALSE(skin_.Expanded());
+    EXPECT_EQ(skin_.SkinSourceRow(), 232);
+    EXPECT_FALSE(window_.shown[ControlId::Display]);
+    EXPECT_EQ(window_.controls[ControlId::ShowHint], (Bounds{16, 2, 90, 28}));
+    EXPECT_EQ(window_.controls[ControlId::Collapse], (Bounds{122, 39, 90, 28}));
+    EXPECT_EQ(window_.windowSize, (Size{fullSize.width, fullSize.height - 232}));
+    EXPECT_FALSE(window_.enabled[ControlId::ShowHint]);
+    EXPECT_EQ(window_.captions[ControlId::Collapse], "Expand");
+    EXPECT_EQ(window_.faces[ControlId::Collapse], ImagesOf(ButtonFace::Expand));
+
+    ToggleCollapse(skin_, window_, window_, false);
+
+    EXPECT_TRUE(skin_.Expanded());
+    EXPECT_EQ(skin_.SkinSourceRow(), 0);
+    EXPECT_TRUE(window_.shown[ControlId::Display]);
+    for (const ControlId button : kButtons) {
+        EXPECT_EQ(window_.controls[button], StartupButtonBounds(button));
+    }
+    EXPECT_EQ(window_.windowSize, fullSize);
+    EXPECT_TRUE(window_.enabled[ControlId::ShowHint]);
+    EXPECT_EQ(window_.captions[ControlId::Collapse], "Collapse");
+    EXPECT_EQ(window_.faces[ControlId::Collapse], ImagesOf(ButtonFace::Collapse));
+}
+
+TEST_F(CollapseTest, ShowHintStaysOffWhileAutomaticPlayRuns) {
+    skin_.SetAutoPlayFace(true);
+    ToggleCollapse(skin_, window_, window_, true);
+    ToggleCollapse(skin_, window_, window_, true);
+    EXPECT_TRUE(skin_.Expanded());
+    EXPECT_FALSE(window_.enabled[ControlId::ShowHint]);
+
+    // Stopping automatic play while collapsed leaves it off too.
+    ToggleCollapse(skin_, window_, window_, true);
+    skin_.SetAutoPlayFace(false);
+    EXPECT_FALSE(window_.enabled[ControlId::ShowHint]);
+}
+
+}  // namespace
+}  // namespace tessaly
