@@ -101,6 +101,11 @@ ScreenModel BuildPuzzleScreen(const PuzzleScene& scene) {
     out.push_back(
         CentredIn(Template(ElementKind::kDifficultyLabel, 0, scene.difficulty), boxes.label));
     out.push_back(CentredAt(Template(ElementKind::kBrightBall), BallCentre(origin)));
+    const Point ball = BallCentre(origin);
+    out.push_back({.kind = ElementKind::kText,
+                   .variant = 2,
+                   .area = {ball.x - 24, ball.y + 14, ball.x + 24, ball.y + 28},
+                   .text = "Menu"});
 
     if (scene.okDialog) {
         out.push_back(Panel(PanelStyle::kOkDialog, Grow(boxes.okButton, 10, 10), "Ready?"));

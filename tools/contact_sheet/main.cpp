@@ -1,6 +1,7 @@
 // tessaly-contact-sheet [outdir]: writes every picture of the contact sheet list as
 // <outdir>/<name>.png and all of them together, enlarged three times with their names, as
-// <outdir>/contact_sheet.png. Without an argument it writes into the build tree.
+// <outdir>/contact_sheet.png, and every practice game screen as <outdir>/screen_<name>.png.
+// Without an argument it writes into the build tree.
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -33,6 +34,14 @@ int main(int argc, char** argv) {
         std::cerr << "cannot write contact_sheet.png\n";
         return 1;
     }
-    std::cout << pictures.size() << " pictures and contact_sheet.png written to " << outdir << "\n";
+    const std::vector<tessaly::NamedPicture> screens = tessaly::PracticeScreenPictures();
+    for (const tessaly::NamedPicture& screen : screens) {
+        if (!tessaly::WritePngFile(outdir / (screen.name + ".png"), screen.image)) {
+            std::cerr << "cannot write " << screen.name << ".png\n";
+            return 1;
+        }
+    }
+    std::cout << pictures.size() << " pictures, " << screens.size()
+              << " practice screens and contact_sheet.png written to " << outdir << "\n";
     return 0;
 }

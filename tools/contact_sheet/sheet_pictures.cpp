@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "practice/screen_catalog.h"
+#include "practice/screen_render.h"
 #include "tools/pictures/game_elements.h"
 
 namespace tessaly {
@@ -39,6 +41,14 @@ std::vector<NamedPicture> ContactSheetPictures() {
         }
     }
     return all;
+}
+
+std::vector<NamedPicture> PracticeScreenPictures() {
+    std::vector<NamedPicture> screens;
+    for (const CatalogScreen& screen : PracticeScreens()) {
+        screens.push_back({"screen_" + screen.name, RenderScreen(screen.model)});
+    }
+    return screens;
 }
 
 }  // namespace tessaly
