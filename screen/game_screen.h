@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "board/board_model.h"
+#include "discovery/browser_adjuster.h"
+#include "discovery/browser_finder.h"
+#include "input/geometry.h"
+#include "platform/desktop.h"
+#include "scrape/capture.h"
+#include "scrape/glyph_table.h"
+#include "scrape/image.h"
+#include "scrape/resource_registry.h"
+#include "scrape/text_recog.h"
+#include "screen/board_reader.h"
+#include "screen/play_mode.h"
+#include "screen/slot_rects.h"
+#include "screen/slot_tests.h"
+
+namespace tessaly {
+
+// The state string's characters: a slot's thing is present or not.
+constexpr char kPresent = 'X';
+constexpr char kAbsent = '.';
+
+// The object through which the rest of the program sees the game. On every tick it finds where
+// the game is drawn inside the browser window, from one anchor picture, and derives from that
+// one point, the origin, every rectangle that reading, clicking and solving use; then it reads
+// the screen into the state string, one character per slot, and has the board read. Everything
+// it works from is one capture of the browser window per tick.
+//
+// The application owns the board model and the pictures and lends them for the object's life.
+// User-interface thread only.
+class GameScreen {
+  public:
+    // The glyph table is borrowed and must outlive the object.
+    GameScreen(Desktop& desktop, BoardModel& board, const ResourceRegistry& resources,
+               const PlayMode& playMode, std::span<const std::int32_t> glyphTable = GlyphTable());
+    virtual ~GameScreen() = default;
+    GameScreen(const GameScreen&) = delete;
+    GameScreen& operator=(const GameScreen&) = delete;
+
+    // Locates the game and the screen it shows (LayoutCode). While the user holds the primary
+    // mouse button nothing is captured, typed or resized and the previous answer stands.
+    bool FindGameArea();
+    // Every slot and board region from the origin and the board's tray side.
+    void SetSlotRects();
+    bool IsGameLocated() const;
+    bool IsGameForeground() const;
+    bool ActivateGameWindow();
+    bool HasBrowserWindow() const { return browserWindow_ != kNoWindow; }
+    Point GetOrigin() const { return origin_; }
+
+    // Locates the game and reads the state string, one character per slot, updating the board
+    // model on the way. A lost game reads all absent; a read while the user holds the primary
+    // button returns the previous string unchanged.
+    std::string ReadScreen();
+    // The score and the tokens of the game-over screen.
+    int ReadScoreNumber();
+    int ReadTokensNumber();
+
+    WindowHandle BrowserWindow() const { return browserWindow_; }
+    int LayoutCode() const { return layoutCode_; }
+    int ScanStep() const { return scanStep_; }
+    bool GameFound() const { return gameFound_; }
+    Point AnchorPoint() const { return anchorPoint_; }
+    // The home-icon flag lives in the browser adjuster, whose page-area sizing waits for it.
+    bool HomeIconFound() const { return browserAdjuster_.homeIconFound(); }
+    Point HomeIconPoint() const { return homeIconPoint_; }
+    const SlotRectArray& SlotRects() const { return slotRects_; }
+    const std::string& StateTemplate() const { return stateTemplate_; }
+    const std::string& StateString() const { return stateString_; }
+    // The picture of each slot from the first read that found its thing present.
+    const std::array<Image, kSlotCount>& SlotImages() const { return slotImages_; }
+    const tessaly::DisplayImage& DisplayImage() const { return displayImage_; }
+    const Image& CurrentFrame() const { return capture_.CurrentFrame(); }
+
+  private:
+    void ForgetGame();
+    void FindHomeIcon(int windowWidth);
+    bool FindAnchor(const Rect& area);
+
+    void ReadPuzzleScreen();
+    void ReadDifficulty();
+    void TakeStartSnapshot();
+    void ReadMenus();
+    void ReadListScreen();
+    void CaptureSlotImages();
+    int ReadNumber(const Rect& offsets, Color ink, Color background);
+
+    // A slot test in the slot's current rectangle; narrows the slot on a match.
+    bool Finds(const SlotTest& test);
+    // The same, writing the result to a position of the state string.
+    bool Read(int position, const SlotTest& test);
+    void Write(int position, bool present);
+    bool HighlightShown() const;
+    BoardReadContext ReadContext() const;
+
+    Desktop& desktop_;
+    BoardModel& board_;
+    const ResourceRegistry& resources_;
+    const PlayMode& playMode_;
+    FrameCapture capture_;
+    TextRecog recognizer_;
+    BrowserFinder browserFinder_;
+    BrowserAdjuster browserAdjuster_;
+
+    WindowHandle browserWindow_ = kNoWindow;
+    Point origin_{0, 0};  // (0, 0): not located
+    SlotRectArray slotRects_{};
+    bool gameFound_ = false;
+    int layoutCode_ = 0;
+    int scanStep_ = 0;
+    Point anchorPoint_{0, 0};
+    Rect browserRect_{0, 0, 0, 0};
+    Rect previousBrowserRect_{0, 0, 0, 0};
+    Point homeIconPoint_{0, 0};
+
+    const std::string stateTemplate_;
+    std::string stateString_;
+    std::array<Image, kSlotCount> slotImages_;
+    tessaly::DisplayImage displayImage_;
+};
+
+}  // namespace tessaly
