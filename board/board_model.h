@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/difficulty.h"
 #include "input/geometry.h"
 #include "scrape/image.h"
 
@@ -48,8 +49,6 @@ struct BoardRegions {
     Rect SideRectE{-1, -1, -1, -1};
 };
 
-// Difficulty levels as the difficulty labels set them.
-enum Difficulty : int { kEasy = 0, kNormal = 1, kHard = 2, kElite = 3, kMaster = 4 };
 
 // The board model: plain data that the screen reader fills and the solver and the action
 // executor read. Neither of them reaches into the other; both work on this. Owned by the

@@ -1,15 +1,9 @@
 #pragma once
 
+#include "board/difficulty.h"
 #include "input/geometry.h"
 
 namespace tessaly {
-
-// Difficulties as the reader numbers them.
-constexpr int kEasy = 0;
-constexpr int kNormal = 1;
-constexpr int kHard = 2;
-constexpr int kElite = 3;
-constexpr int kMaster = 4;
 
 // The board's grid of cells as the reader counts them: 10 columns of 49 pixels and, by
 // difficulty, 5 rows of 65, 8 of 42 or 10 of 33. The puzzle picture covers the grid exactly, and
