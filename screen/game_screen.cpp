@@ -19,7 +19,7 @@ GameScreen::GameScreen(Desktop& desktop, BoardModel& board, const ResourceRegist
       recognizer_(capture_, glyphTable),
       browserFinder_(desktop),
       browserAdjuster_(desktop),
-      stateTemplate_(kSlotCount, kAbsent),
+      stateTemplate_(kStateSlotCount, kAbsent),
       stateString_(stateTemplate_) {}
 
 bool GameScreen::FindGameArea() {

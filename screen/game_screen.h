@@ -74,7 +74,7 @@ class GameScreen {
     const std::string& StateTemplate() const { return stateTemplate_; }
     const std::string& StateString() const { return stateString_; }
     // The picture of each slot from the first read that found its thing present.
-    const std::array<Image, kSlotCount>& SlotImages() const { return slotImages_; }
+    const std::array<Image, kStateSlotCount>& SlotImages() const { return slotImages_; }
     const tessaly::DisplayImage& DisplayImage() const { return displayImage_; }
     const Image& CurrentFrame() const { return capture_.CurrentFrame(); }
 
@@ -121,7 +121,7 @@ class GameScreen {
 
     const std::string stateTemplate_;
     std::string stateString_;
-    std::array<Image, kSlotCount> slotImages_;
+    std::array<Image, kStateSlotCount> slotImages_;
     tessaly::DisplayImage displayImage_;
 };
 

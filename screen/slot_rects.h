@@ -8,8 +8,8 @@
 namespace tessaly {
 
 // One slot per character of the state string.
-constexpr int kSlotCount = 31;
-using SlotRectArray = std::array<Rect, kSlotCount>;
+constexpr int kStateSlotCount = 31;
+using SlotRectArray = std::array<Rect, kStateSlotCount>;
 
 // The rectangle of a slot that no reader searches and no action clicks.
 constexpr Rect kUnusedSlot{0, 10, 0, 10};

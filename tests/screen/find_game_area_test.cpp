@@ -181,7 +181,7 @@ TEST_F(SitePageTest, ASizedBrowserWithoutAnchorFallsBackToTheHomeIcon) {
     const Point homeIcon = screen.HomeIconPoint();
     EXPECT_EQ(homeIcon, At(kHomeIconCentre, 0, -1));
     EXPECT_EQ(screen.GetOrigin(), homeIcon);
-    EXPECT_EQ(screen.ReadScreen(), std::string(kSlotCount, kAbsent));
+    EXPECT_EQ(screen.ReadScreen(), std::string(kStateSlotCount, kAbsent));
 
     // The icon gone, its last place stays the origin.
     scene_.Clear();

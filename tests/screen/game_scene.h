@@ -89,7 +89,7 @@ constexpr Point At(Point origin, int dx, int dy) {
 
 // A state string with 'X' at the positions and '.' everywhere else.
 inline std::string MarkedAt(std::initializer_list<int> positions) {
-    std::string state(kSlotCount, kAbsent);
+    std::string state(kStateSlotCount, kAbsent);
     for (const int position : positions) {
         state[static_cast<std::size_t>(position)] = kPresent;
     }

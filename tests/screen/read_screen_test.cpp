@@ -241,7 +241,7 @@ TEST(ReadScreenTest, LostGameReadsAllAbsentAndKeepsTheLastString) {
     ShowPuzzle(scene, {{kOk, kOkAt}});
     ASSERT_EQ(ReadLocated(scene), MarkedAt({1}));
     scene.Clear();
-    EXPECT_EQ(scene.screen().ReadScreen(), std::string(kSlotCount, kAbsent));
+    EXPECT_EQ(scene.screen().ReadScreen(), std::string(kStateSlotCount, kAbsent));
     EXPECT_EQ(scene.screen().StateString(), MarkedAt({1}));
 }
 
