@@ -1,0 +1,123 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/board_display_model.h"
+#include "app/game_statistics.h"
+#include "app/hold_detector.h"
+#include "app/play_cycle_parts.h"
+#include "app/skin_layout.h"
+#include "app/timer_host.h"
+#include "config/program_settings.h"
+#include "platform/desktop.h"
+#include "screen/play_mode.h"
+
+namespace tessaly {
+
+// The status line's texts.
+namespace status_text {
+inline constexpr std::string_view kGameNotFound = "Game Not Found";
+inline constexpr std::string_view kSearching = "Searching for game area";
+inline constexpr std::string_view kSearchingSettling = "searching for game area";
+inline constexpr std::string_view kMonitoring = "Monitoring game...";
+inline constexpr std::string_view kPlaying = "Playing...";
+inline constexpr std::string_view kThinking = "Thinking...";
+}  // namespace status_text
+
+// Everything the play cycle works with. All of it is used on the user-interface thread only.
+struct PlayCycleContext {
+    TimerHost& timers;
+    CycleGame& game;
+    CyclePointer& pointer;
+    const WallClock& clock;
+    // The tick count, and the top-level windows for the bug-report dialog.
+    const Desktop& desktop;
+    SkinLayout& skin;
+    BoardDisplayModel& display;
+    GameStatistics& statistics;
+    ProgramSettings& settings;
+};
+
+// The program's main loop, made of the main window's timers: the monitor finds the game and
+// keeps the status line and the board display current; automatic play reads, decides and acts
+// once a step at the user's pace; smaller timers enforce the play-time limit, run the play
+// clock, keep the game in front and wait for the solver's background search. The three action
+// buttons start and stop it.
+//
+// Handlers run inside the executor's pumping waits as well, so every handler leaves the flags
+// consistent before it calls anything that may pump.
+class PlayCycle : public PlayMode {
+  public:
+    static constexpr std::uint32_t kMonitorPeriod = 500;
+    static constexpr std::uint32_t kFirstStepDelay = 500;
+    static constexpr std::uint32_t kStepUnit = 301;  // times PlaySpeed
+    static constexpr std::uint32_t kClockPeriod = 1000;
+    static constexpr std::uint32_t kClockEnableDelay = 60000;
+    static constexpr std::uint32_t kFrontCheckPeriod = 500;
+    static constexpr std::uint32_t kFrontGracePeriod = 3000;
+    static constexpr std::uint32_t kSearchPollPeriod = 20;
+    static constexpr std::uint32_t kPlayHintPatience = 3000;
+    static constexpr int kCursorLift = 25;
+
+    explicit PlayCycle(PlayCycleContext context);
+    ~PlayCycle() override = default;
+    PlayCycle(const PlayCycle&) = delete;
+    PlayCycle& operator=(const PlayCycle&) = delete;
+
+    // Start-up: the clock not yet enabled, ready for action; then the monitor and the clock's
+    // one-minute delay.
+    void ResetCycleFlags();
+    void StartTimers();
+
+    void OnTimer(TimerId id);
+    void OnAutoPlay() { ToggleAutoPlay(); }
+    void OnShowHint();
+    void OnPlayHint();
+    void ToggleAutoPlay();
+
+    bool AutomaticPlay() const override { return autoPlayOn_; }
+    bool AutoPlayOn() const { return autoPlayOn_; }
+    bool PlayHintMode() const { return playHintMode_; }
+    bool ReadyForAction() const { return readyForAction_; }
+    bool ClockEnabled() const { return clockEnabled_; }
+
+    // The play clock's text for a time played: hours of the day, so it starts again at
+    // 00:00:00 after 24 hours.
+    static std::string FormatPlayClock(std::chrono::system_clock::duration played);
+
+  private:
+    void StartPlayTimeLimit();
+    void MonitorStep();
+    void AutoPlayStep();
+    // The board display follows one read; every read also feeds the statistics.
+    std::string ReadAndShow();
+    void ShowMoves(std::span<const int> actions);
+    void SetStatus(std::string_view text);
+    std::uint32_t StepPeriod() const;
+    bool BugReportOpen() const;
+
+    void OnMonitor();
+    void OnAutoPlayStep();
+    void OnPlayTimeLimit();
+    void OnPlayClock();
+    void OnClockEnable();
+    void OnKeepGameInFront();
+    void OnHintWait();
+    void OnMoveWait();
+
+    PlayCycleContext context_;
+    bool autoPlayOn_ = false;
+    bool playHintMode_ = false;
+    std::uint32_t playHintStartTick_ = 0;
+    bool frontWait_ = false;
+    bool readyForAction_ = true;
+    bool clockEnabled_ = false;
+    std::chrono::system_clock::time_point playStartTime_{};
+    HoldDetector holdDetector_;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "board/board_model.h"
+#include "input/geometry.h"
+#include "solver/engine.h"
+
+namespace tessaly {
+
+// The game as the play cycle sees it: the screen reader, the solver and the action executor
+// behind one face. The assistant implements it over GameScreen, Engine and the executor; the
+// cycle's own tests script it.
+class CycleGame {
+  public:
+    virtual ~CycleGame() = default;
+
+    // The screen reader.
+    virtual std::string ReadScreen() = 0;
+    virtual bool FindGameArea() = 0;
+    virtual bool IsGameLocated() const = 0;
+    virtual bool HasBrowserWindow() const = 0;
+    virtual bool IsGameForeground() const = 0;
+    virtual void ActivateGameWindow() = 0;
+    // A newly found browser window is given a moment before its zoom is reset; the game area
+    // is not looked for meanwhile.
+    virtual bool BrowserSettling() const = 0;
+    // The move that action code 30 performs, and the window rectangle the board display's
+    // miniature was taken from, for pointing at the move.
+    virtual MoveRecord CurrentMove() const = 0;
+    virtual Rect DisplayArea() const = 0;
+
+    // The solver.
+    virtual ActionList Decide(std::string_view state) = 0;
+    // True from the start of a background search until its result has been taken over.
+    virtual bool SearchBusy() const = 0;
+    // Takes over the result of a search that has ended; true while one still runs.
+    virtual bool PollSearch() = 0;
+
+    // The action executor: performs the list with the mouse; always true.
+    virtual bool PerformActions(std::span<const int> actions) = 0;
+};
+
+// The user's mouse, as the cycle needs it to stay out of the user's way.
+class CyclePointer {
+  public:
+    virtual ~CyclePointer() = default;
+    // The primary button as the user physically holds it now.
+    virtual bool PrimaryButtonDown() const = 0;
+    virtual Point CursorPos() const = 0;
+    virtual void MoveCursorTo(Point screenPoint) = 0;
+    // Whether the window under the screen point is the main window's AutoPlay button.
+    virtual bool AutoPlayButtonAt(Point screenPoint) const = 0;
+};
+
+// Date and time, for the play clock.
+class WallClock {
+  public:
+    virtual ~WallClock() = default;
+    virtual std::chrono::system_clock::time_point Now() const = 0;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,165 @@
+#include <string>
+
+#include "app/play_again_rules.h"
+#include "app/play_cycle.h"
+
+namespace tessaly {
+
+namespace {
+
+// The support library's bug-report dialog: while it is open the monitor leaves the game alone.
+constexpr std::string_view kBugReportClass = "libBRDlg";
+constexpr std::string_view kBugReportTitle = "Send Bug Report";
+
+}  // namespace
+
+void PlayCycle::OnTimer(TimerId id) {
+    switch (id) {
+        case TimerId::Monitor:
+            OnMonitor();
+            break;
+        case TimerId::AutoPlayStep:
+            OnAutoPlayStep();
+            break;
+        case TimerId::PlayTimeLimit:
+            OnPlayTimeLimit();
+            break;
+        case TimerId::PlayClock:
+            OnPlayClock();
+            break;
+        case TimerId::ClockEnable:
+            OnClockEnable();
+            break;
+        case TimerId::KeepGameInFront:
+            OnKeepGameInFront();
+            break;
+        case TimerId::HintWait:
+            OnHintWait();
+            break;
+        case TimerId::MoveWait:
+            OnMoveWait();
+            break;
+        case TimerId::TrayHide:
+            // The tray belongs to the menu commands; the assistant answers this one.
+            break;
+    }
+}
+
+bool PlayCycle::BugReportOpen() const {
+    const Desktop& desktop = context_.desktop;
+    for (const WindowHandle window : desktop.TopLevelWindows()) {
+        if (desktop.GetWindowClass(window) == kBugReportClass &&
+            desktop.GetWindowTitle(window) == kBugReportTitle) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PlayCycle::OnMonitor() {
+    CycleGame& game = context_.game;
+    context_.timers.StopTimer(TimerId::Monitor);
+    if (!BugReportOpen()) {
+        if (game.IsGameLocated() || game.FindGameArea()) {
+            MonitorStep();
+        } else if (!game.HasBrowserWindow()) {
+            SetStatus(status_text::kGameNotFound);
+        } else if (!game.IsGameLocated()) {
+            SetStatus(game.BrowserSettling() ? status_text::kSearchingSettling
+                                             : status_text::kSearching);
+        }
+    }
+    context_.timers.StartTimer(TimerId::Monitor, kMonitorPeriod);
+}
+
+void PlayCycle::OnAutoPlayStep() {
+    context_.timers.StopTimer(TimerId::AutoPlayStep);
+    if (readyForAction_) {
+        AutoPlayStep();
+    }
+    // A lost browser ends play; the monitor then reports the game missing.
+    if (!context_.game.HasBrowserWindow() && autoPlayOn_) {
+        ToggleAutoPlay();
+    }
+    if (holdDetector_.Check(context_.pointer, autoPlayOn_, context_.desktop.TickCount())) {
+        ToggleAutoPlay();
+    }
+    if (autoPlayOn_) {
+        context_.timers.StartTimer(TimerId::AutoPlayStep, StepPeriod());
+    }
+}
+
+void PlayCycle::OnPlayTimeLimit() {
+    context_.timers.StopTimer(TimerId::PlayTimeLimit);
+    PlayTimeRanOut(context_.settings);
+}
+
+void PlayCycle::OnPlayClock() {
+    if (clockEnabled_) {
+        context_.skin.SetSlotText(SkinLayout::kClockSlot,
+                                  FormatPlayClock(context_.clock.Now() - playStartTime_), true);
+    }
+}
+
+void PlayCycle::OnClockEnable() {
+    context_.timers.StopTimer(TimerId::ClockEnable);
+    clockEnabled_ = true;
+}
+
+void PlayCycle::OnKeepGameInFront() {
+    TimerHost& timers = context_.timers;
+    timers.StopTimer(TimerId::KeepGameInFront);
+    // The user's own drag or click is never interrupted by pulling the game forward.
+    if (context_.game.IsGameForeground() || context_.pointer.PrimaryButtonDown()) {
+        timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
+        return;
+    }
+    // The first loss gets a grace period, in case the user is only looking elsewhere.
+    if (frontWait_) {
+        context_.game.ActivateGameWindow();
+        frontWait_ = false;
+        timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
+    } else {
+        frontWait_ = true;
+        timers.StartTimer(TimerId::KeepGameInFront, kFrontGracePeriod);
+    }
+}
+
+void PlayCycle::OnHintWait() {
+    CycleGame& game = context_.game;
+    if (game.PollSearch()) {
+        return;
+    }
+    context_.timers.StopTimer(TimerId::HintWait);
+    const std::string state = game.ReadScreen();
+    if (game.CurrentMove().From().IsValid()) {
+        context_.display.SetState(state);
+        const int move[] = {kMoveAction};
+        ShowMoves(move);
+    }
+}
+
+void PlayCycle::OnMoveWait() {
+    CycleGame& game = context_.game;
+    if (game.PollSearch()) {
+        return;
+    }
+    context_.timers.StopTimer(TimerId::MoveWait);
+    // Read again so the reader's rectangles and board are those of the screen now showing.
+    game.ReadScreen();
+    if (game.CurrentMove().From().IsValid()) {
+        if (autoPlayOn_) {
+            const int move[] = {kMoveAction};
+            game.PerformActions(move);
+        }
+        if (playHintMode_) {
+            ToggleAutoPlay();
+        }
+    }
+    readyForAction_ = true;
+    if (autoPlayOn_) {
+        context_.timers.StartTimer(TimerId::AutoPlayStep, StepPeriod());
+    }
+}
+
+}  // namespace tessaly
