@@ -8,7 +8,8 @@ sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 "${sudo_cmd[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends \
-    cmake ninja-build g++ libgtest-dev libgmock-dev
+    cmake ninja-build g++ libgtest-dev libgmock-dev \
+    libx11-dev libxext-dev libxtst-dev xvfb openbox x11-utils
 
 cmake --preset ci
 cmake --build --preset ci

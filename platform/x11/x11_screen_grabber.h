@@ -1,0 +1,50 @@
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+#include "platform/x11/x11_connection.h"
+#include "scrape/image.h"
+
+namespace tessaly {
+
+// Reads rectangles of the root window, which holds whatever the screen shows. Shared memory
+// (MIT-SHM) saves copying the pixels through the socket; a server without it, or one on
+// another machine, is read with plain GetImage requests instead.
+class X11ScreenGrabber {
+  public:
+    X11ScreenGrabber(const X11Connection& connection, bool trySharedMemory);
+    ~X11ScreenGrabber();
+    X11ScreenGrabber(const X11ScreenGrabber&) = delete;
+    X11ScreenGrabber& operator=(const X11ScreenGrabber&) = delete;
+
+    // A copy of an inclusive screen rectangle; pixels outside the screen are black, an empty
+    // or inverted rectangle gives an empty picture. Nothing when the screen cannot be read.
+    std::optional<Image> Capture(const Rect& area);
+
+    bool usesSharedMemory() const { return sharedMemoryUsable_; }
+
+  private:
+    // A System V shared memory segment attached to both this process and the server.
+    struct Segment {
+        Display* display = nullptr;
+        XShmSegmentInfo info{};
+        std::size_t size = 0;
+        bool attached = false;
+        ~Segment();
+    };
+
+    bool ReadShared(const Rect& visible, Image& target, int targetX, int targetY);
+    bool ReadPlain(const Rect& visible, Image& target, int targetX, int targetY);
+    Segment* SegmentOfSize(std::size_t bytes);
+
+    const X11Connection& connection_;
+    bool sharedMemoryUsable_;
+    std::unique_ptr<Segment> segment_;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,117 @@
+#include "platform/x11/x11_window_info.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/x11/x11_properties.h"
+
+namespace tessaly {
+namespace {
+
+constexpr unsigned long kIconicState = 3;
+
+struct XFreeDeleter {
+    void operator()(void* data) const { XFree(data); }
+};
+
+// COMPOUND_TEXT and other encodings, through Xlib's own converter.
+std::string ConvertTextProperty(Display* display, const PropertyValue& value) {
+    std::vector<unsigned char> bytes = value.bytes;
+    XTextProperty text{bytes.data(), value.type, value.format, bytes.size()};
+    char** list = nullptr;
+    int count = 0;
+    if (Xutf8TextPropertyToTextList(display, &text, &list, &count) < Success || list == nullptr) {
+        return {};
+    }
+    std::string joined;
+    for (int i = 0; i < count; ++i) {
+        joined += list[i];
+    }
+    XFreeStringList(list);
+    return joined;
+}
+
+}  // namespace
+
+std::string ReadWindowTitle(const X11Connection& connection, Window window) {
+    Display* display = connection.display();
+    const X11Atoms& atoms = connection.atoms();
+    if (const auto name = ReadProperty(display, window, atoms.netWmName, atoms.utf8String);
+        name && name->format == 8) {
+        return {name->bytes.begin(), name->bytes.end()};
+    }
+    const auto name = ReadProperty(display, window, XA_WM_NAME);
+    if (!name || name->format != 8) {
+        return {};
+    }
+    if (name->type == XA_STRING) {
+        return Latin1ToUtf8(name->bytes);
+    }
+    if (name->type == atoms.utf8String) {
+        return {name->bytes.begin(), name->bytes.end()};
+    }
+    return ConvertTextProperty(display, *name);
+}
+
+std::string ReadWmClass(const X11Connection& connection, Window window) {
+    XClassHint hint{nullptr, nullptr};
+    if (XGetClassHint(connection.display(), window, &hint) == 0) {
+        return {};
+    }
+    const std::unique_ptr<char, XFreeDeleter> name(hint.res_name);
+    const std::unique_ptr<char, XFreeDeleter> className(hint.res_class);
+    return className ? std::string(className.get()) : std::string();
+}
+
+FrameExtents ReadFrameExtents(const X11Connection& connection, Window window) {
+    const std::vector<unsigned long> sides =
+        ReadItems(connection.display(), window, connection.atoms().netFrameExtents, XA_CARDINAL);
+    if (sides.size() < 4) {
+        return {};
+    }
+    // Left, right, top, bottom, as the window manager sets them.
+    return {static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
+            static_cast<int>(sides[3])};
+}
+
+std::optional<WindowPlacement> ReadPlacement(const X11Connection& connection, Window window) {
+    Display* display = connection.display();
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, window, &attributes) == 0) {
+        return std::nullopt;
+    }
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    if (XTranslateCoordinates(display, window, connection.root(), 0, 0, &x, &y, &child) == 0) {
+        return std::nullopt;
+    }
+    return WindowPlacement{{x, y, x + attributes.width, y + attributes.height},
+                           attributes.border_width,
+                           attributes.map_state != IsUnmapped};
+}
+
+std::optional<unsigned long> ReadWmState(const X11Connection& connection, Window window) {
+    const Atom wmState = connection.atoms().wmState;
+    const std::vector<unsigned long> state =
+        ReadItems(connection.display(), window, wmState, wmState);
+    if (state.empty()) {
+        return std::nullopt;
+    }
+    return state[0];
+}
+
+bool ReadIconic(const X11Connection& connection, Window window) {
+    const X11Atoms& atoms = connection.atoms();
+    const std::vector<unsigned long> states =
+        ReadItems(connection.display(), window, atoms.netWmState, XA_ATOM);
+    if (std::find(states.begin(), states.end(), atoms.netWmStateHidden) != states.end()) {
+        return true;
+    }
+    return ReadWmState(connection, window) == kIconicState;
+}
+
+}  // namespace tessaly

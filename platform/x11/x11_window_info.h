@@ -1,0 +1,44 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <optional>
+#include <string>
+
+#include "input/geometry.h"
+#include "platform/x11/x11_connection.h"
+
+namespace tessaly {
+
+// What one window says about itself. Requests that fail leave their error to the caller's
+// trap and answer "nothing".
+
+// _NET_WM_NAME (UTF-8), else WM_NAME converted to UTF-8.
+std::string ReadWindowTitle(const X11Connection& connection, Window window);
+// The class part of WM_CLASS.
+std::string ReadWmClass(const X11Connection& connection, Window window);
+
+// What a window manager's frame adds around a client on each side.
+struct FrameExtents {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+FrameExtents ReadFrameExtents(const X11Connection& connection, Window window);
+
+// Where a window lies on the screen: its area inside the border (right and bottom exclusive)
+// and the border's width.
+struct WindowPlacement {
+    Rect inner;
+    int border = 0;
+    bool mapped = false;
+};
+std::optional<WindowPlacement> ReadPlacement(const X11Connection& connection, Window window);
+
+// WM_STATE's state: 0 withdrawn, 1 normal, 3 iconic; nothing when the window has none.
+std::optional<unsigned long> ReadWmState(const X11Connection& connection, Window window);
+// Minimized by the window manager: _NET_WM_STATE_HIDDEN, or WM_STATE iconic.
+bool ReadIconic(const X11Connection& connection, Window window);
+
+}  // namespace tessaly
