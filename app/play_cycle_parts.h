@@ -63,4 +63,11 @@ class WallClock {
     virtual std::chrono::system_clock::time_point Now() const = 0;
 };
 
+class SystemWallClock : public WallClock {
+  public:
+    std::chrono::system_clock::time_point Now() const override {
+        return std::chrono::system_clock::now();
+    }
+};
+
 }  // namespace tessaly

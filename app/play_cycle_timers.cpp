@@ -2,16 +2,9 @@
 
 #include "app/play_again_rules.h"
 #include "app/play_cycle.h"
+#include "app/support_library.h"
 
 namespace tessaly {
-
-namespace {
-
-// The support library's bug-report dialog: while it is open the monitor leaves the game alone.
-constexpr std::string_view kBugReportClass = "libBRDlg";
-constexpr std::string_view kBugReportTitle = "Send Bug Report";
-
-}  // namespace
 
 void PlayCycle::OnTimer(TimerId id) {
     switch (id) {
@@ -46,10 +39,11 @@ void PlayCycle::OnTimer(TimerId id) {
 }
 
 bool PlayCycle::BugReportOpen() const {
+    // While the user writes a bug report the game is left as the report describes it.
     const Desktop& desktop = context_.desktop;
     for (const WindowHandle window : desktop.TopLevelWindows()) {
-        if (desktop.GetWindowClass(window) == kBugReportClass &&
-            desktop.GetWindowTitle(window) == kBugReportTitle) {
+        if (desktop.GetWindowClass(window) == SupportLibrary::kBugReportWindowClass &&
+            desktop.GetWindowTitle(window) == SupportLibrary::kBugReportWindowTitle) {
             return true;
         }
     }
