@@ -1,0 +1,93 @@
+#include "practice/host/fake_browser.h"
+
+#include <utility>
+
+#include "paint/canvas.h"
+#include "practice/screen_layout.h"
+#include "practice/screen_render.h"
+
+namespace tessaly {
+namespace {
+
+Point WindowToPagePoint(Point windowPoint) {
+    return {windowPoint.x - kPageInWindow.x, windowPoint.y - kPageInWindow.y};
+}
+
+// The page child window covers the page area, so the desktop delivers the mouse to it; it
+// draws nothing of its own (the browser window beneath already shows the page) and hands the
+// events on in the browser window's coordinates.
+class PageAreaContent : public FakeWindowContent {
+  public:
+    explicit PageAreaContent(std::shared_ptr<FakeBrowserContent> browser)
+        : browser_(std::move(browser)) {}
+
+    void Paint(Image& /*window*/) const override {}
+    void OnMouse(FakeMouseAction action, Point pagePoint) override {
+        browser_->OnMouse(action, {pagePoint.x + kPageInWindow.x, pagePoint.y + kPageInWindow.y});
+    }
+
+  private:
+    std::shared_ptr<FakeBrowserContent> browser_;
+};
+
+}  // namespace
+
+FakeBrowserContent::FakeBrowserContent(std::shared_ptr<PracticeGame> game)
+    : game_(std::move(game)) {}
+
+void FakeBrowserContent::Paint(Image& window) const {
+    if (drawn_.empty() || drawnRevision_ != game_->Revision()) {
+        drawn_ = ShowInBrowser(game_->Render());
+        drawnRevision_ = game_->Revision();
+    }
+    Blit(window, drawn_, {0, 0});
+}
+
+void FakeBrowserContent::OnMouse(FakeMouseAction action, Point windowPoint) {
+    const Point page = WindowToPagePoint(windowPoint);
+    switch (action) {
+        case FakeMouseAction::LeftDown:
+            game_->Press(page);
+            break;
+        case FakeMouseAction::Move:
+            game_->Move(page);
+            break;
+        case FakeMouseAction::LeftUp:
+            game_->Release(page);
+            break;
+        default:
+            break;  // the game has no use for the other buttons
+    }
+}
+
+FakeBrowserWindow OpenPracticeBrowser(FakeDesktop& desktop, std::shared_ptr<PracticeGame> game,
+                                      Point topLeft, std::string title) {
+    FakeBrowserWindow browser;
+    browser.window =
+        desktop.OpenWindow({.title = std::move(title),
+                            .className = "Chrome_WidgetWin_1",
+                            .rect = {topLeft.x, topLeft.y, topLeft.x + kBrowserWindowWidth,
+                                     topLeft.y + kBrowserWindowHeight}});
+    browser.page = desktop.AddChildWindow(
+        browser.window, {.title = "Jigsaw Practice",
+                         .className = "Chrome_RenderWidgetHostHWND",
+                         .insetLeft = kPageInWindow.x,
+                         .insetTop = kPageInWindow.y,
+                         .insetRight = kBrowserWindowWidth - kPageInWindow.x - kPageWidth,
+                         .insetBottom = kBrowserWindowHeight - kPageInWindow.y - kPageHeight});
+    browser.content = std::make_shared<FakeBrowserContent>(std::move(game));
+    desktop.SetContent(browser.window, browser.content);
+    desktop.SetContent(browser.page, std::make_shared<PageAreaContent>(browser.content));
+    return browser;
+}
+
+void RunGameOnDesktopClock(FakeDesktop& desktop, std::shared_ptr<PracticeGame> game) {
+    desktop.SetSleepObserver(
+        [game = std::move(game), last = desktop.TickCount()](std::uint32_t tick) mutable {
+            // Unsigned difference: right across the tick count's wrap as well.
+            game->Advance(static_cast<int>(tick - last));
+            last = tick;
+        });
+}
+
+}  // namespace tessaly
