@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "game_player.h"
 #include "practice/game_play.h"
@@ -22,6 +23,10 @@ struct WholeGame {
     int difficulty;
     std::uint32_t seed;
 };
+
+void PrintTo(const WholeGame& game, std::ostream* out) {
+    *out << game.name << " seed " << game.seed;
+}
 
 class WholeGameTest : public ::testing::TestWithParam<WholeGame> {};
 
