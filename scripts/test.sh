@@ -9,7 +9,9 @@ sudo_cmd=()
 "${sudo_cmd[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends \
     cmake ninja-build g++ libgtest-dev libgmock-dev \
-    libx11-dev libxext-dev libxtst-dev xvfb openbox x11-utils
+    libx11-dev libxext-dev libxtst-dev xvfb openbox x11-utils \
+    clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 \
+    libclang-rt-14-dev-wasm32 chromium
 
 cmake --preset ci
 cmake --build --preset ci
