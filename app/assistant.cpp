@@ -1,0 +1,113 @@
+#include "app/assistant.h"
+
+#include <chrono>
+#include <utility>
+
+#include "app/collapse.h"
+#include "res/program_resources.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr std::uint32_t kTrayHideDelay = 100;
+
+std::uint32_t CalendarSeconds(const WallClock& clock) {
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(clock.Now().time_since_epoch()).count());
+}
+
+}  // namespace
+
+Assistant::Assistant(Desktop& desktop, FrontEnd frontEnd, std::string executablePath,
+                     const WallClock& clock)
+    : desktop_(desktop),
+      frontEnd_(frontEnd),
+      executablePath_(std::move(executablePath)),
+      clock_(clock),
+      random_(CalendarSeconds(clock)),
+      engine_(board_, random_),
+      screen_(desktop, board_, ProgramResources(), *this),
+      skin_(frontEnd.skin),
+      display_(frontEnd.display),
+      statistics_(skin_, {.IsGameForeground = [this] { return screen_.IsGameForeground(); },
+                          .ReadTokensNumber = [this] { return screen_.ReadTokensNumber(); },
+                          .ReadScoreNumber = [this] { return screen_.ReadScoreNumber(); }}),
+      mouse_(desktop, random_),
+      executor_(desktop, screen_, board_, mouse_, frontEnd.pump, *this),
+      game_(screen_, engine_, executor_, board_),
+      pointer_(desktop, mouse_),
+      cycle_({.timers = frontEnd.timers,
+              .game = game_,
+              .pointer = pointer_,
+              .clock = clock,
+              .desktop = desktop,
+              .skin = skin_,
+              .display = display_,
+              .statistics = statistics_,
+              .settings = settings_}),
+      menu_({.skin = skin_,
+             .placement = frontEnd.placement,
+             .tray = frontEnd.tray,
+             .dialogs = frontEnd.dialogs,
+             .web = frontEnd.web,
+             .support = frontEnd.support,
+             .settings = settings_,
+             .executablePath = executablePath_,
+             .bugReportSubject = [this] { return BugReportAbout(); },
+             .settingsChanged = [this] { engine_.NoteSettingsChanged(); }}) {}
+
+void Assistant::Start() {
+    pointer_.SetAutoPlayButton(frontEnd_.window.AutoPlayButtonWindow());
+    StartupContext context{.host = *this,
+                           .skin = skin_,
+                           .placement = frontEnd_.placement,
+                           .sound = frontEnd_.sound,
+                           .settings = settings_,
+                           .executablePath = executablePath_};
+    RunStartup(context);
+}
+
+void Assistant::BuildBlankState() {
+    // The reader made its blank state when it was built; the display starts from it.
+    display_.SetState(screen_.StateTemplate());
+}
+
+void Assistant::SeedRandom() {
+    random_ = RandomSource(CalendarSeconds(clock_));
+}
+
+void Assistant::OnTimer(TimerId id) {
+    if (id == TimerId::TrayHide) {
+        frontEnd_.timers.StopTimer(TimerId::TrayHide);
+        menu_.HideToTray();
+        return;
+    }
+    cycle_.OnTimer(id);
+}
+
+void Assistant::OnCollapse() {
+    ToggleCollapse(skin_, frontEnd_.skin, frontEnd_.placement, cycle_.AutoPlayOn());
+}
+
+void Assistant::OnMinimize() {
+    // Hidden shortly after, once the system has minimized the window.
+    if (settings_.MinimizeToTray) {
+        frontEnd_.timers.StartTimer(TimerId::TrayHide, kTrayHideDelay);
+    }
+}
+
+DisplayPaintPlan Assistant::PaintDisplay() {
+    return display_.Paint(settings_.AlwaysHint, screen_.DisplayImage().area);
+}
+
+BugReportSubject Assistant::BugReportAbout() const {
+    if (!screen_.IsGameLocated()) {
+        return {.layoutCode = 0, .browserWindow = screen_.BrowserWindow()};
+    }
+    return {.layoutCode = screen_.LayoutCode(),
+            .origin = screen_.GetOrigin(),
+            .browserWindow = screen_.BrowserWindow()};
+}
+
+}  // namespace tessaly

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <string>
+
+#include "app/board_display_model.h"
+#include "app/cycle_adapters.h"
+#include "app/front_end.h"
+#include "app/game_statistics.h"
+#include "app/menu_commands.h"
+#include "app/play_cycle.h"
+#include "app/play_cycle_parts.h"
+#include "app/skin_layout.h"
+#include "app/startup.h"
+#include "app/timer_host.h"
+#include "board/board_model.h"
+#include "config/program_settings.h"
+#include "input/mouse.h"
+#include "input/random_source.h"
+#include "input/wait.h"
+#include "platform/desktop.h"
+#include "screen/action_executor.h"
+#include "screen/game_screen.h"
+#include "screen/play_mode.h"
+#include "solver/engine.h"
+
+namespace tessaly {
+
+// What the assistant asks of the front end's main window beyond its views: the window's own
+// steps of start-up, and its AutoPlay button.
+class MainWindowHost {
+  public:
+    virtual ~MainWindowHost() = default;
+    virtual void SetWindowIcons() = 0;
+    virtual void AttachDisplay() = 0;
+    virtual void LoadOptionIcons() = 0;
+    virtual void RegisterMainWindow() = 0;
+    virtual Size ClientSize() const = 0;
+    // The screen's horizontal plus vertical logical pixels per inch.
+    virtual int DensitySum() const = 0;
+    virtual Size SkinBitmapSize() const = 0;
+    // The AutoPlay button's window: a hold on it is not the gesture that ends play.
+    virtual WindowHandle AutoPlayButtonWindow() const = 0;
+};
+
+// Everything a front end lends the assistant for its whole life.
+struct FrontEnd {
+    MainWindowHost& window;
+    SkinView& skin;
+    DisplayView& display;
+    WindowPlacement& placement;
+    TrayView& tray;
+    SoundPlayer& sound;
+    WebOpener& web;
+    SupportLibrary& support;
+    DialogHost& dialogs;
+    TimerHost& timers;
+    MessagePump& pump;
+};
+
+// The program behind the main window: the screen reader, the solver, the executor and the
+// application's models, wired together and driven by the front end's timers, buttons and
+// commands. A front end creates one, calls Start once its window exists, and forwards its
+// events; everything runs on the user-interface thread.
+class Assistant : private StartupHost, private PlayControls, private PlayMode {
+  public:
+    Assistant(Desktop& desktop, FrontEnd frontEnd, std::string executablePath,
+              const WallClock& clock);
+    // Waits for a background search still running.
+    ~Assistant() override = default;
+    Assistant(const Assistant&) = delete;
+    Assistant& operator=(const Assistant&) = delete;
+
+    // The main window's start-up, from the skin to the first timers.
+    void Start();
+
+    void OnTimer(TimerId id);
+    void OnAutoPlay() { cycle_.OnAutoPlay(); }
+    void OnShowHint() { cycle_.OnShowHint(); }
+    void OnPlayHint() { cycle_.OnPlayHint(); }
+    void OnCollapse();
+    // A menu or tray command; false when it is none.
+    bool OnCommand(int command) { return menu_.Execute(command); }
+    int OnTrayMessage(int iconId, int mouseMessage) {
+        return menu_.HandleTrayMessage(iconId, mouseMessage);
+    }
+    // The system's minimize command, before the window is minimized.
+    void OnMinimize();
+    void OnClose() { menu_.OnClose(); }
+    // What the board display paints now.
+    DisplayPaintPlan PaintDisplay();
+
+    // Lets a running background search end and takes its result over. For hosts on virtual
+    // time, where waiting does not give the search thread any real time.
+    void FinishSearch() { engine_.WaitForSearch(); }
+
+    const PlayCycle& Cycle() const { return cycle_; }
+    const GameStatistics& Statistics() const { return statistics_; }
+    ProgramSettings& Settings() { return settings_; }
+    const SkinLayout& Skin() const { return skin_; }
+    const GameScreen& Screen() const { return screen_; }
+    const BoardModel& Board() const { return board_; }
+    const Engine& Solver() const { return engine_; }
+
+  private:
+    // StartupHost: the front end's steps go to the window, the rest are the cycle's.
+    void SetWindowIcons() override { frontEnd_.window.SetWindowIcons(); }
+    void AttachDisplay() override { frontEnd_.window.AttachDisplay(); }
+    void LoadOptionIcons() override { frontEnd_.window.LoadOptionIcons(); }
+    void BuildBlankState() override;
+    void SeedRandom() override;
+    void ResetCycleFlags() override { cycle_.ResetCycleFlags(); }
+    void RegisterMainWindow() override { frontEnd_.window.RegisterMainWindow(); }
+    void StartTimers() override { cycle_.StartTimers(); }
+    Size ClientSize() const override { return frontEnd_.window.ClientSize(); }
+    int DensitySum() const override { return frontEnd_.window.DensitySum(); }
+    Size SkinBitmapSize() const override { return frontEnd_.window.SkinBitmapSize(); }
+
+    // PlayControls, for the executor.
+    bool AutoPlayOn() const override { return cycle_.AutoPlayOn(); }
+    bool PlayHintMode() const override { return cycle_.PlayHintMode(); }
+    int PlaySpeed() const override { return settings_.PlaySpeed; }
+    bool AlwaysPlayAgain() const override { return settings_.AlwaysPlayAgain; }
+
+    // PlayMode, for the reader, which is made before the cycle.
+    bool AutomaticPlay() const override { return cycle_.AutoPlayOn(); }
+
+    BugReportSubject BugReportAbout() const;
+
+    Desktop& desktop_;
+    FrontEnd frontEnd_;
+    std::string executablePath_;
+    const WallClock& clock_;
+
+    ProgramSettings settings_;
+    BoardModel board_;
+    RandomSource random_;
+    // The solver first and the reader second, as the design of the main window has them.
+    Engine engine_;
+    GameScreen screen_;
+    SkinLayout skin_;
+    BoardDisplayModel display_;
+    GameStatistics statistics_;
+    Mouse mouse_;
+    ActionExecutor executor_;
+    ScreenGame game_;
+    DesktopPointer pointer_;
+    PlayCycle cycle_;
+    MenuCommands menu_;
+};
+
+}  // namespace tessaly

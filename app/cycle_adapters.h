@@ -1,0 +1,71 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/play_cycle_parts.h"
+#include "board/board_model.h"
+#include "input/mouse.h"
+#include "platform/desktop.h"
+#include "screen/action_executor.h"
+#include "screen/game_screen.h"
+#include "solver/engine.h"
+
+namespace tessaly {
+
+// The play cycle's view of the game over the real parts: the screen reader, the solver and the
+// executor, with the board model they share. Everything is borrowed.
+class ScreenGame : public CycleGame {
+  public:
+    ScreenGame(GameScreen& screen, Engine& engine, ActionExecutor& executor,
+               const BoardModel& board)
+        : screen_(screen), engine_(engine), executor_(executor), board_(board) {}
+
+    std::string ReadScreen() override { return screen_.ReadScreen(); }
+    bool FindGameArea() override { return screen_.FindGameArea(); }
+    bool IsGameLocated() const override { return screen_.IsGameLocated(); }
+    bool HasBrowserWindow() const override { return screen_.HasBrowserWindow(); }
+    bool IsGameForeground() const override { return screen_.IsGameForeground(); }
+    void ActivateGameWindow() override { screen_.ActivateGameWindow(); }
+    // The reader keeps the zoom-reset wait to itself, so the status line always shows the
+    // ordinary search text.
+    bool BrowserSettling() const override { return false; }
+    MoveRecord CurrentMove() const override { return board_.CurrentMove; }
+    Rect DisplayArea() const override { return screen_.DisplayImage().area; }
+
+    ActionList Decide(std::string_view state) override { return engine_.Decide(state); }
+    bool SearchBusy() const override { return engine_.SearchBusy(); }
+    bool PollSearch() override { return engine_.PollSearch(); }
+
+    bool PerformActions(std::span<const int> actions) override {
+        return executor_.PerformActions(actions);
+    }
+
+  private:
+    GameScreen& screen_;
+    Engine& engine_;
+    ActionExecutor& executor_;
+    const BoardModel& board_;
+};
+
+// The user's mouse through the desktop, and the main window's AutoPlay button by its window.
+class DesktopPointer : public CyclePointer {
+  public:
+    DesktopPointer(Desktop& desktop, Mouse& mouse) : desktop_(desktop), mouse_(mouse) {}
+
+    // The front end's AutoPlay button, once its window exists.
+    void SetAutoPlayButton(WindowHandle button) { autoPlayButton_ = button; }
+
+    bool PrimaryButtonDown() const override;
+    Point CursorPos() const override { return desktop_.GetCursorPos(); }
+    void MoveCursorTo(Point screenPoint) override { mouse_.MoveCursorTo(screenPoint); }
+    bool AutoPlayButtonAt(Point screenPoint) const override;
+
+  private:
+    Desktop& desktop_;
+    Mouse& mouse_;
+    WindowHandle autoPlayButton_ = kNoWindow;
+};
+
+}  // namespace tessaly

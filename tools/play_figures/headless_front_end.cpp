@@ -1,0 +1,84 @@
+#include "headless_front_end.h"
+
+#include "app/startup.h"
+
+namespace tessaly {
+
+namespace {
+
+// The window's size before start-up adapts it: the skin plus the frame.
+constexpr Size kFirstWindowSize{
+    SkinLayout::kSkinSize.width + 2 * HeadlessFrontEnd::kFrame,
+    SkinLayout::kSkinSize.height + HeadlessFrontEnd::kCaption + HeadlessFrontEnd::kFrame};
+
+}  // namespace
+
+HeadlessFrontEnd::HeadlessFrontEnd(FakeDesktop& desktop, Point topLeft) : desktop_(desktop) {
+    mainWindow_ =
+        desktop_.OpenWindow({.title = "Tessaly 4.0 - Pogo version",
+                             .className = "#32770",
+                             .rect = {topLeft.x, topLeft.y, topLeft.x + kFirstWindowSize.width,
+                                      topLeft.y + kFirstWindowSize.height}});
+    for (const ControlId button :
+         {ControlId::ShowHint, ControlId::PlayHint, ControlId::AutoPlay, ControlId::Collapse}) {
+        controls_[button] = StartupButtonBounds(button);
+    }
+    const Bounds b = controls_[ControlId::AutoPlay];
+    autoPlayButton_ = desktop_.AddChildWindow(
+        mainWindow_, {.title = "AutoPlay",
+                      .className = "Button",
+                      .insetLeft = kFrame + b.x,
+                      .insetTop = kCaption + b.y,
+                      .insetRight = kFirstWindowSize.width - (kFrame + b.Right()),
+                      .insetBottom = kFirstWindowSize.height - (kCaption + b.Bottom())});
+}
+
+FrontEnd HeadlessFrontEnd::Lend(TimerHost& timers, MessagePump& pump) {
+    return {.window = *this,
+            .skin = *this,
+            .display = *this,
+            .placement = *this,
+            .tray = *this,
+            .sound = *this,
+            .web = *this,
+            .support = *this,
+            .dialogs = *this,
+            .timers = timers,
+            .pump = pump};
+}
+
+Point HeadlessFrontEnd::ButtonPoint(ControlId button) const {
+    const Rect window = desktop_.GetWindowRect(mainWindow_).value_or(Rect{});
+    const Bounds b = ControlBounds(button);
+    return {window.left + kFrame + b.x + b.width / 2, window.top + kCaption + b.y + b.height / 2};
+}
+
+bool HeadlessFrontEnd::ControlEnabled(ControlId control) const {
+    const auto it = enabled_.find(control);
+    return it == enabled_.end() || it->second;
+}
+
+Size HeadlessFrontEnd::ClientSize() const {
+    const Size window = WindowSize();
+    return {window.width - 2 * kFrame, window.height - kCaption - kFrame};
+}
+
+Size HeadlessFrontEnd::WindowSize() const {
+    const Rect r = desktop_.GetWindowRect(mainWindow_).value_or(Rect{});
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+void HeadlessFrontEnd::ResizeWindow(Size size) {
+    desktop_.ResizeWindow(mainWindow_, size.width, size.height);
+}
+
+Bounds HeadlessFrontEnd::ControlBounds(ControlId control) const {
+    const auto it = controls_.find(control);
+    return it == controls_.end() ? Bounds{} : it->second;
+}
+
+void HeadlessFrontEnd::MoveControl(ControlId control, const Bounds& bounds) {
+    controls_[control] = bounds;
+}
+
+}  // namespace tessaly

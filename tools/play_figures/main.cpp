@@ -1,0 +1,55 @@
+// tessaly-play-figures N: plays N in-process games of the practice game at each difficulty and
+// prints, per difficulty, how many were completed, the actions a game took, its virtual play
+// time against the pacing bound, and the wall time a game took to run.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "board/difficulty.h"
+#include "play_figures.h"
+
+namespace {
+
+constexpr std::uint32_t kGameLimitMs = 4 * 3'600'000;
+constexpr const char* kNames[] = {"Easy", "Normal", "Hard", "Elite", "Master"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--trace") {
+        tessaly::TraceOneGame(std::atoi(argv[2]), static_cast<std::uint32_t>(std::atoi(argv[3])),
+                              kGameLimitMs);
+        return 0;
+    }
+    const int games = argc > 1 ? std::atoi(argv[1]) : 1;
+    if (games < 1) {
+        std::fprintf(stderr,
+                     "usage: tessaly-play-figures N        N games per difficulty, N >= 1\n"
+                     "       tessaly-play-figures --trace DIFFICULTY SEED\n");
+        return 2;
+    }
+    std::printf("%-7s %11s %9s %11s %11s %7s %9s\n", "level", "completed", "actions", "virtual s",
+                "bound s", "ratio", "wall s");
+    for (int difficulty = tessaly::kEasy; difficulty <= tessaly::kMaster; ++difficulty) {
+        int completed = 0;
+        double actions = 0;
+        double virtualSeconds = 0;
+        double boundSeconds = 0;
+        double wallSeconds = 0;
+        for (int i = 0; i < games; ++i) {
+            const tessaly::GameRun run =
+                tessaly::PlayOneGame(difficulty, static_cast<std::uint32_t>(i + 1), kGameLimitMs);
+            completed += run.completed ? 1 : 0;
+            actions += run.actions.Actions();
+            virtualSeconds += run.virtualMs / 1000.0;
+            boundSeconds += run.boundMs / 1000.0;
+            wallSeconds += run.wallSeconds;
+        }
+        const std::string done = std::to_string(completed) + "/" + std::to_string(games);
+        std::printf("%-7s %11s %9.1f %11.1f %11.1f %7.2f %9.2f\n", kNames[difficulty], done.c_str(),
+                    actions / games, virtualSeconds / games, boundSeconds / games,
+                    boundSeconds > 0 ? virtualSeconds / boundSeconds : 0.0, wallSeconds / games);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "pacing_bound.h"
+
+namespace tessaly {
+
+// One game played by the assistant from the lobby with playing again off, so play stops on
+// the game-over page.
+struct GameRun {
+    bool completed = false;  // the puzzle was finished and play stopped on the game-over page
+    ActionCount actions;
+    std::uint32_t virtualMs = 0;  // from the AutoPlay press to the game's last input
+    std::uint32_t boundMs = 0;    // what the pacing alone makes those actions last
+    double wallSeconds = 0;       // the whole session, start-up included
+};
+
+GameRun PlayOneGame(int difficulty, std::uint32_t seed, std::uint32_t limitMs);
+
+}  // namespace tessaly
+
+namespace tessaly {
+
+// Plays one game as PlayOneGame does and writes what happens to standard output: each new
+// state string the reader produced with the game's page, and each line of the game's log.
+void TraceOneGame(int difficulty, std::uint32_t seed, std::uint32_t limitMs);
+
+}  // namespace tessaly
