@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::uint32_t kGameLimitMs = 4 * 3'600'000;
+constexpr std::uint32_t kGameLimitMs = 30 * 60'000;
 constexpr const char* kNames[] = {"Easy", "Normal", "Hard", "Elite", "Master"};
 
 }  // namespace
