@@ -1,0 +1,280 @@
+// tessaly-headless: the assistant on the X11 desktop of $DISPLAY with no window of its own.
+// It presses AutoPlay once the game is found and follows the practice page's title until the
+// asked number of games is done, printing the status line and the title as they change.
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/assistant.h"
+#include "app/headless_loop.h"
+#include "app/play_cycle.h"
+#include "null_front_end.h"
+#include "platform/x11/x11_desktop.h"
+#include "practice_title.h"
+#include "run_options.h"
+
+namespace tessaly {
+namespace {
+
+enum ExitCode : int {
+    kDone = 0,
+    kFailed = 1,
+    kUsage = 2,
+    kGameWindowGone = 3,
+};
+
+// How often the page's title is read: a title read is a few round trips to the server.
+constexpr std::uint32_t kTitlePollPeriod = 250;
+constexpr std::uint32_t kAutoPlayRetryPeriod = 1000;
+constexpr std::uint32_t kTracePeriod = 2000;
+// After the game window goes, how long the status line gets to say so.
+constexpr std::uint32_t kGoneReportWait = 5000;
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The practice page's window and what its title said last.
+class PracticeWatcher {
+  public:
+    explicit PracticeWatcher(const Desktop& desktop) : desktop_(desktop) {}
+
+    // Reads the title again; false once a window that was seen has gone.
+    bool Poll() {
+        if (window_ != kNoWindow) {
+            if (!desktop_.IsWindow(window_)) {
+                return false;
+            }
+            Note(ParsePracticeTitle(desktop_.GetWindowTitle(window_)));
+            return true;
+        }
+        for (const WindowHandle window : desktop_.TopLevelWindows()) {
+            const std::optional<PracticeProgress> progress =
+                ParsePracticeTitle(desktop_.GetWindowTitle(window));
+            if (progress) {
+                window_ = window;
+                firstGame_ = progress->game;
+                Note(progress);
+                break;
+            }
+        }
+        return true;
+    }
+
+    bool Seen() const { return window_ != kNoWindow; }
+    int GamesDone() const { return Seen() ? last_.game - firstGame_ : 0; }
+    // The title when it changed since the last call.
+    std::optional<std::string> ChangedTitle() {
+        if (!titleChanged_) {
+            return std::nullopt;
+        }
+        titleChanged_ = false;
+        return desktop_.GetWindowTitle(window_);
+    }
+
+  private:
+    void Note(const std::optional<PracticeProgress>& progress) {
+        if (!progress) {
+            return;
+        }
+        if (progress->game != last_.game || progress->placed != last_.placed ||
+            progress->completed != last_.completed) {
+            titleChanged_ = true;
+        }
+        last_ = *progress;
+    }
+
+    const Desktop& desktop_;
+    WindowHandle window_ = kNoWindow;
+    int firstGame_ = 0;
+    PracticeProgress last_;
+    bool titleChanged_ = false;
+};
+
+class Runner {
+  public:
+    Runner(X11Desktop& desktop, const RunOptions& options, std::string executablePath)
+        : desktop_(desktop),
+          options_(options),
+          loop_(desktop),
+          assistant_(desktop, frontEnd_.Lend(loop_, loop_), std::move(executablePath), clock_),
+          watcher_(desktop),
+          startTick_(desktop.TickCount()) {}
+
+    int Run() {
+        loop_.SetTimerHandler([this](TimerId id) { assistant_.OnTimer(id); });
+        assistant_.Start();
+        if (options_.playSpeed > 0) {
+            assistant_.Settings().PlaySpeed = options_.playSpeed;
+        }
+        Print("started; looking for the game");
+        const std::uint32_t limit = static_cast<std::uint32_t>(options_.seconds) * 1000;
+        const bool finished = loop_.RunUntil([this] { return Step(); }, limit);
+        PrintCpuShare();
+        if (gone_) {
+            Print("game window gone; status: " + Status());
+            return kGameWindowGone;
+        }
+        if (options_.monitorOnly) {
+            Print(located_ ? "monitoring ended" : "the game was never located");
+            return located_ ? kDone : kFailed;
+        }
+        if (finished && failure_.empty()) {
+            Print("done: " + std::to_string(watcher_.GamesDone()) + " game(s)");
+            return kDone;
+        }
+        Print(failure_.empty() ? "timed out after " + std::to_string(options_.seconds) + " s"
+                               : failure_);
+        return kFailed;
+    }
+
+  private:
+    // Asked after each round of deliveries; true when the run is over.
+    bool Step() {
+        ReportStatus();
+        if (!located_ && assistant_.Screen().IsGameLocated()) {
+            located_ = true;
+            locatedTick_ = desktop_.TickCount();
+            locatedCpu_ = CpuSeconds();
+            Print("game located");
+        }
+        const std::uint32_t now = desktop_.TickCount();
+        if (gone_) {
+            return Status() == status_text::kGameNotFound || now - goneTick_ >= kGoneReportWait;
+        }
+        if (now - lastTitlePoll_ >= kTitlePollPeriod) {
+            lastTitlePoll_ = now;
+            if (!watcher_.Poll()) {
+                gone_ = true;
+                goneTick_ = now;
+                Print("game window closed");
+                return false;
+            }
+            if (std::optional<std::string> title = watcher_.ChangedTitle()) {
+                Print("title: " + *title);
+            }
+        }
+        if (options_.trace && now - lastTrace_ >= kTracePeriod) {
+            lastTrace_ = now;
+            Trace();
+        }
+        if (options_.monitorOnly) {
+            return false;
+        }
+        PressAutoPlay(now);
+        if (watcher_.GamesDone() >= options_.games) {
+            return true;
+        }
+        if (autoPlayPressed_ && !assistant_.Cycle().AutoPlayOn()) {
+            failure_ = "play stopped; status: " + Status();
+            return true;
+        }
+        return false;
+    }
+
+    // Pressed as a user would once the game shows; the assistant refuses while it cannot find
+    // the game, so the press is repeated until it takes.
+    void PressAutoPlay(std::uint32_t now) {
+        if (autoPlayPressed_ || !located_ || now - lastAutoPlayTry_ < kAutoPlayRetryPeriod) {
+            return;
+        }
+        lastAutoPlayTry_ = now;
+        assistant_.OnAutoPlay();
+        if (assistant_.Cycle().AutoPlayOn()) {
+            autoPlayPressed_ = true;
+            Print("AutoPlay on");
+        }
+    }
+
+    void Trace() const {
+        const GameScreen& screen = assistant_.Screen();
+        Print(std::string("trace: located ") + (screen.IsGameLocated() ? "yes" : "no") +
+              ", foreground " + (screen.IsGameForeground() ? "yes" : "no") + ", ready " +
+              (assistant_.Cycle().ReadyForAction() ? "yes" : "no") + ", searching " +
+              (assistant_.Solver().SearchBusy() ? "yes" : "no") + ", state " +
+              screen.StateString());
+    }
+
+    std::string Status() const { return assistant_.Skin().SlotText(SkinLayout::kStatusSlot); }
+
+    void ReportStatus() {
+        const std::string status = Status();
+        if (status != lastStatus_) {
+            lastStatus_ = status;
+            Print("status: " + status);
+        }
+    }
+
+    void PrintCpuShare() {
+        if (!options_.cpuReport || !located_) {
+            return;
+        }
+        const double wall = static_cast<double>(desktop_.TickCount() - locatedTick_) / 1000.0;
+        const double cpu = CpuSeconds() - locatedCpu_;
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "cpu: %.3f s over %.1f s since located = %.2f %% of one core", cpu, wall,
+                      wall > 0 ? 100.0 * cpu / wall : 0.0);
+        Print(line);
+    }
+
+    void Print(const std::string& text) const {
+        const double seconds = static_cast<double>(desktop_.TickCount() - startTick_) / 1000.0;
+        std::printf("[%7.1f s] %s\n", seconds, text.c_str());
+        std::fflush(stdout);
+    }
+
+    X11Desktop& desktop_;
+    RunOptions options_;
+    SystemWallClock clock_;
+    NullFrontEnd frontEnd_;
+    HeadlessLoop loop_;
+    Assistant assistant_;
+    PracticeWatcher watcher_;
+    std::uint32_t startTick_;
+    std::uint32_t lastTitlePoll_ = 0;
+    std::uint32_t lastAutoPlayTry_ = 0;
+    std::uint32_t lastTrace_ = 0;
+    std::uint32_t locatedTick_ = 0;
+    double locatedCpu_ = 0;
+    std::uint32_t goneTick_ = 0;
+    bool located_ = false;
+    bool autoPlayPressed_ = false;
+    bool gone_ = false;
+    std::string lastStatus_;
+    std::string failure_;
+};
+
+}  // namespace
+}  // namespace tessaly
+
+int main(int argc, char** argv) {
+    using namespace tessaly;
+    std::string whyNot;
+    const std::optional<RunOptions> options =
+        ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), whyNot);
+    if (!options) {
+        std::fprintf(stderr, "tessaly-headless: %s\n%s", whyNot.c_str(), kRunUsage);
+        return kUsage;
+    }
+    std::unique_ptr<X11Desktop> desktop = X11Desktop::Connect();
+    if (!desktop) {
+        std::fprintf(stderr, "tessaly-headless: cannot open the X display (DISPLAY is %s)\n",
+                     std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "unset");
+        return kUsage;
+    }
+    Runner runner(*desktop, *options, argv[0]);
+    return runner.Run();
+}
