@@ -160,6 +160,8 @@ std::vector<ButtonArea> ButtonAreas(const GameState& state, const ScreenModel& s
         case GamePage::kTrophies:
             AddListPage(state, screen, areas);
             break;
+        case GamePage::kLoading:
+            break;
         case GamePage::kIntro:
             areas.Add(GameButton::kStart, ElementKind::kTealSeven, IntroButtonBox(kIntroOrigin));
             break;

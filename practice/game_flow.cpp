@@ -32,6 +32,22 @@ void StartNextGame(GameState& state, GameLog& log) {
 
 }  // namespace
 
+bool AdvanceLoading(GameState& state, int milliseconds) {
+    if (state.page != GamePage::kLoading) {
+        return false;
+    }
+    state.loadingLeft -= milliseconds;
+    if (state.loadingLeft > 0) {
+        return false;
+    }
+    if (state.gameNumber == 1) {
+        state.page = GamePage::kIntro;
+    } else {
+        OpenPuzzle(state);
+    }
+    return true;
+}
+
 GameState FirstGame(int difficulty, std::uint32_t seed) {
     GameState state;
     state.difficulty = difficulty;
@@ -50,11 +66,8 @@ void PressButton(GameState& state, GameButton button, int index, GameLog& log) {
             state.picture = index;
             break;
         case GameButton::kPlayPicture:
-            if (state.gameNumber == 1) {
-                state.page = GamePage::kIntro;
-            } else {
-                OpenPuzzle(state);
-            }
+            state.page = GamePage::kLoading;
+            state.loadingLeft = kLoadingMilliseconds;
             break;
         case GameButton::kStart:
             OpenPuzzle(state);

@@ -13,4 +13,11 @@ GameState FirstGame(int difficulty, std::uint32_t seed);
 // tools, and the start of the next game (seed + 1) from the game-over page.
 void PressButton(GameState& state, GameButton button, int index, GameLog& log);
 
+// How long the loading page stands between the picture choice and the puzzle. The list page
+// without its marker is what tells a reader that the list entries are gone.
+constexpr int kLoadingMilliseconds = 1500;
+
+// Lets time pass on the loading page; true when it gave way to the next page.
+bool AdvanceLoading(GameState& state, int milliseconds);
+
 }  // namespace tessaly

@@ -65,8 +65,11 @@ void PracticeGame::Release(Point page) {
 }
 
 void PracticeGame::Advance(int milliseconds) {
-    if (milliseconds > 0 && state_.page == GamePage::kPuzzle &&
-        AdvanceTable(state_, milliseconds)) {
+    if (milliseconds <= 0) {
+        return;
+    }
+    if (AdvanceLoading(state_, milliseconds) ||
+        (state_.page == GamePage::kPuzzle && AdvanceTable(state_, milliseconds))) {
         Changed();
     }
 }

@@ -12,6 +12,7 @@ namespace tessaly {
 enum class GamePage {
     kLobby,     // the list of rooms
     kPictures,  // the picture choice
+    kLoading,   // the list page while the chosen puzzle loads: no list marker, nothing to click
     kIntro,     // the welcome dialog, first game only
     kPuzzle,    // the puzzle table, with its dialogs
     kGameOver,  // score and tokens
@@ -90,6 +91,7 @@ struct GameState {
     int gameNumber = 1;
     int gamesCompleted = 0;
     GamePage page = GamePage::kLobby;
+    int loadingLeft = 0;  // milliseconds until the loading page gives way to the puzzle
     int picture = 0;
     PuzzleState puzzle;
     Hand hand;

@@ -118,6 +118,14 @@ ScreenModel BuildGameScreen(const GameState& state) {
             screen.picture = state.picture;
             return screen;
         }
+        case GamePage::kLoading: {
+            // The lobby's page with its entries and its marker gone.
+            ScreenModel screen = CatalogModel(state, "lobby", "_brass");
+            std::erase_if(screen.elements, [](const Element& e) {
+                return e.kind == ElementKind::kGreyKnob || e.kind == ElementKind::kListBar;
+            });
+            return screen;
+        }
         case GamePage::kIntro: {
             ScreenModel screen = CatalogModel(state, "intro", "_light");
             screen.picture = state.picture;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "practice/game_flow.h"
 #include "practice/game_rules.h"
 #include "practice/screen_catalog.h"
 #include "practice/screen_geometry.h"
@@ -162,6 +163,12 @@ bool ScriptedPlayer::EnterPuzzle() {
     if (!ClickElement(ElementKind::kThumbnail, SlotRectsAt(kListOrigin)[15], "the thumbnail")) {
         return false;
     }
+    // The loading page drops the list marker, which tells the reader the rooms are gone.
+    if (game_.Screen().Shows(ElementKind::kGreyKnob)) {
+        ADD_FAILURE() << "the loading page still shows the list marker";
+        return false;
+    }
+    Pause(kLoadingMilliseconds);
     if (game_.Screen().Shows(ElementKind::kFrameCorner)) {
         return ClickElement(ElementKind::kTealSeven, IntroButtonBox(kIntroOrigin), "the intro");
     }
