@@ -16,3 +16,9 @@ DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-
 cmake --preset ci
 cmake --build --preset ci
 ctest --preset ci
+
+# The move search runs on its own thread and the play cycle waits for it: run the solver, the
+# application and the whole in-process games again under ThreadSanitizer.
+cmake --preset tsan
+cmake --build --preset tsan --target solver_tests app_tests games_tests
+ctest --preset tsan -L 'solver|app|games'
