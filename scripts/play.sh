@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Runs Tessaly's main job: the assistant playing the practice game in a Chromium app window.
-# Usage: scripts/play.sh [games]   (default 1; as root or with sudo rights on a Debian machine)
+# Usage: scripts/play.sh [games] [difficulty 0..4] [seed]   (defaults 1, 2 (Hard), 3; as root
+# or with sudo rights on a Debian machine)
 # Installs what it needs, builds with the dev preset, and plays on $DISPLAY; without a display
 # it starts its own Xvfb with openbox. Everything it starts is ended when it ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${1:-1}
+difficulty=${2:-2}
+seed=${3:-3}
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
@@ -69,7 +72,7 @@ echo "Opening the practice page in Chromium"
 "$chromium" --no-sandbox --disable-gpu --no-first-run --disable-background-networking \
     --disable-component-update --disable-sync --test-type --user-data-dir="$workdir/profile" \
     --window-size=848,600 --window-position=40,40 \
-    --app="file://$(realpath "$page")?difficulty=0&seed=1" >"$workdir/chromium.log" 2>&1 &
+    --app="file://$(realpath "$page")?difficulty=$difficulty&seed=$seed" >"$workdir/chromium.log" 2>&1 &
 pids+=($!)
 
 echo "Playing $games game(s)"
