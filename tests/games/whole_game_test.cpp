@@ -120,7 +120,9 @@ TEST(WholeGame, PlayTimeZeroEndsPlayAtTheFirstGameOverPageAfterAnHour) {
     ASSERT_TRUE(session.Start());
     ProgramSettings& settings = session.Program().Settings();
     settings.PlayTime = 0;
-    settings.PlaySpeed = 10;  // fewer reads to the hour
+    // Fewer reads to the hour, yet a step within the 1.5 s the practice game's loading page
+    // stands, which is where the lobby's list entries are dropped.
+    settings.PlaySpeed = 4;
     session.PressAutoPlay();
     const std::uint32_t pressed = session.Now();
 
