@@ -200,11 +200,14 @@ class Runner {
 
     void Trace() const {
         const GameScreen& screen = assistant_.Screen();
+        const BoardModel& board = assistant_.Board();
         Print(std::string("trace: located ") + (screen.IsGameLocated() ? "yes" : "no") +
               ", foreground " + (screen.IsGameForeground() ? "yes" : "no") + ", ready " +
               (assistant_.Cycle().ReadyForAction() ? "yes" : "no") + ", searching " +
-              (assistant_.Solver().SearchBusy() ? "yes" : "no") + ", state " +
-              screen.StateString());
+              (assistant_.Solver().SearchBusy() ? "yes" : "no") + ", started " +
+              (board.PuzzleStarted ? "yes" : "no") + ", pick-ups " +
+              std::to_string(board.PickupPoints.size()) + ", pieces " +
+              std::to_string(board.Pieces.size()) + ", state " + screen.StateString());
     }
 
     std::string Status() const { return assistant_.Skin().SlotText(SkinLayout::kStatusSlot); }
