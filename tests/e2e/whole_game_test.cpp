@@ -11,6 +11,11 @@ struct WholeGame {
     int seed;
 };
 
+// The case's name in test listings, in place of the object's bytes.
+void PrintTo(const WholeGame& game, std::ostream* os) {
+    *os << game.name;
+}
+
 class WholeGameTest : public PracticeE2eTest, public ::testing::WithParamInterface<WholeGame> {};
 
 // From the lobby through the finished puzzle to the next game's lobby, which the page's title
@@ -34,7 +39,8 @@ TEST_P(WholeGameTest, PlaysOneGameToTheNext) {
               0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Difficulties, WholeGameTest, ::testing::Values(WholeGame{"Hard", 2, 3}),
+INSTANTIATE_TEST_SUITE_P(Difficulties, WholeGameTest,
+                         ::testing::Values(WholeGame{"Easy", 0, 1}, WholeGame{"Hard", 2, 3}),
                          [](const ::testing::TestParamInfo<WholeGame>& caseInfo) {
                              return std::string(caseInfo.param.name);
                          });
