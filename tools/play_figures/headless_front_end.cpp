@@ -78,6 +78,8 @@ Bounds HeadlessFrontEnd::ControlBounds(ControlId control) const {
 }
 
 void HeadlessFrontEnd::MoveControl(ControlId control, const Bounds& bounds) {
+    // Only the bounds follow: the AutoPlay button's window stays where start-up put it, which
+    // is where it is while the window is expanded.
     controls_[control] = bounds;
 }
 
