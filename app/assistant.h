@@ -132,9 +132,9 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     const WallClock& clock_;
 
     ProgramSettings settings_;
+    // The board and the random source outlive the solver, whose destructor waits for a search.
     BoardModel board_;
     RandomSource random_;
-    // The solver first and the reader second, as the design of the main window has them.
     Engine engine_;
     GameScreen screen_;
     SkinLayout skin_;
