@@ -5,7 +5,7 @@
 
 #include "app/front_end.h"
 #include "app/web_pages.h"
-#include "input/geometry.h"
+#include "base/geometry.h"
 
 namespace tessaly {
 

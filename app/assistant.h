@@ -15,7 +15,7 @@
 #include "board/board_model.h"
 #include "config/program_settings.h"
 #include "input/mouse.h"
-#include "input/random_source.h"
+#include "base/random_source.h"
 #include "input/wait.h"
 #include "platform/desktop.h"
 #include "screen/action_executor.h"

@@ -9,7 +9,8 @@
 
 #include "app/front_end.h"
 #include "board/board_model.h"
-#include "input/geometry.h"
+#include "base/geometry.h"
+#include "res/resource_ids.h"
 
 namespace tessaly {
 
@@ -41,8 +42,8 @@ struct DisplayPaintPlan {
 class BoardDisplayModel {
   public:
     static constexpr int kHighlightCount = 5;
-    static constexpr int kSkinId = 156;
-    static constexpr int kPointerId = 158;
+    static constexpr int kSkinId = resource_ids::kSkin;
+    static constexpr int kPointerId = resource_ids::kPointer;
     // Where the display control lies in the main window, so where its felt starts in the skin.
     static constexpr Point kFeltOrigin{8, 11};
     static constexpr Point kPlayAreaOrigin{1, 6};

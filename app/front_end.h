@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 
 namespace tessaly {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/play_cycle_parts.h"
-#include "input/geometry.h"
+#include "base/geometry.h"
 
 namespace tessaly {
 

@@ -9,7 +9,7 @@
 #include "app/support_library.h"
 #include "app/web_pages.h"
 #include "config/program_settings.h"
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "platform/desktop.h"
 
 namespace tessaly {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "board/board_model.h"
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "solver/engine.h"
 
 namespace tessaly {

@@ -1,5 +1,7 @@
 #include "app/skin_layout.h"
 
+#include "res/resource_ids.h"
+
 namespace tessaly {
 
 namespace {
@@ -9,22 +11,29 @@ Bounds FromEdges(int left, int top, int right, int bottom) {
     return {left, top, right - left, bottom - top};
 }
 
+namespace ids = resource_ids;
+
+// A button's faces sit at consecutive ids, the disabled one apart.
+FaceImages Faces(int normal, int disabled) {
+    return {normal, normal + ids::kFaceHover, normal + ids::kFacePressed, disabled};
+}
+
 }  // namespace
 
 FaceImages ImagesOf(ButtonFace face) {
     switch (face) {
         case ButtonFace::AutoPlay:
-            return {150, 151, 152, 164};
+            return Faces(ids::kAutoplayFace, ids::kAutoplayDisabledFace);
         case ButtonFace::Stop:
-            return {153, 154, 155, 159};
+            return Faces(ids::kStopFace, ids::kStopDisabledFace);
         case ButtonFace::ShowHint:
-            return {147, 148, 149, 163};
+            return Faces(ids::kShowHintFace, ids::kShowHintDisabledFace);
         case ButtonFace::PlayHint:
-            return {144, 145, 146, 162};
+            return Faces(ids::kPlayHintFace, ids::kPlayHintDisabledFace);
         case ButtonFace::Collapse:
-            return {138, 139, 140, 160};
+            return Faces(ids::kCollapseFace, ids::kCollapseDisabledFace);
         case ButtonFace::Expand:
-            return {141, 142, 143, 161};
+            return Faces(ids::kExpandFace, ids::kExpandDisabledFace);
     }
     return {};
 }

@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "app/front_end.h"
-#include "input/geometry.h"
+#include "base/geometry.h"
+#include "res/resource_ids.h"
 
 namespace tessaly {
 
@@ -31,7 +32,7 @@ struct SkinTextStyle {
 class SkinLayout {
   public:
     static constexpr std::size_t kSlotCount = 6;
-    static constexpr int kSkinId = 156;
+    static constexpr int kSkinId = resource_ids::kSkin;
     static constexpr Size kSkinSize{227, 328};
     static constexpr int kCollapseDistance = 232;
 

@@ -7,7 +7,7 @@
 #include "app/front_end.h"
 #include "app/skin_layout.h"
 #include "config/program_settings.h"
-#include "input/geometry.h"
+#include "base/geometry.h"
 
 namespace tessaly {
 

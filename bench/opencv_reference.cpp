@@ -1,4 +1,4 @@
-#include "bench/opencv_reference.h"
+#include "opencv_reference.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>

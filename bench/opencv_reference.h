@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

@@ -1,13 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "board/board_model.h"
-#include "platform/fake/fake_desktop.h"
+#include "game_scene.h"
 #include "practice/screen_catalog.h"
 #include "practice/screen_layout.h"
 #include "practice/screen_render.h"
-#include "res/program_resources.h"
 #include "scrape/capture.h"
 #include "screen/board_reader.h"
 #include "screen/game_screen.h"
@@ -17,41 +13,16 @@ namespace tessaly {
 namespace {
 
 // A practice page in a browser window of the size the game is played at, alone on the
-// in-memory desktop, and the reader looking at it.
-class PracticeDesk {
+// in-memory desktop, and the reader looking at it: the screen tests' scene showing it.
+class PracticeDesk : public GameScene {
   public:
     explicit PracticeDesk(const char* screenName)
-        : content_(std::make_shared<PictureContent>(
-              ShowInBrowser(RenderScreen(FindPracticeScreen(screenName)->model)))),
-          screen_(desktop_, board_, ProgramResources(), playMode_) {
-        browser_ = desktop_.OpenWindow(
-            {.title = "Practice",
-             .className = "Chrome_WidgetWin_1",
-             .rect = {40, 20, 40 + kBrowserWindowWidth, 20 + kBrowserWindowHeight}});
-        desktop_.SetContent(browser_, content_);
+        : GameScene({40, 20, 40 + kBrowserWindowWidth, 20 + kBrowserWindowHeight}) {
+        picture() = ShowInBrowser(RenderScreen(FindPracticeScreen(screenName)->model));
+        Show();
     }
 
-    bool Locate() {
-        for (int tick = 0; tick < 6; ++tick) {
-            if (screen_.FindGameArea()) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    FakeDesktop& desktop() { return desktop_; }
-    WindowHandle browser() const { return browser_; }
-    BoardModel& board() { return board_; }
-    GameScreen& screen() { return screen_; }
-
-  private:
-    FakeDesktop desktop_;
-    BoardModel board_;
-    FixedPlayMode playMode_;
-    std::shared_ptr<PictureContent> content_;
-    WindowHandle browser_ = kNoWindow;
-    GameScreen screen_;
+    bool Locate() { return TicksToFind() != 0; }
 };
 
 // One read of a located game on the puzzle screen, its game-area search included. With

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/board_model.h"
-#include "input/random_source.h"
+#include "base/random_source.h"
 #include "solver/cell_match.h"
 #include "solver/move_search.h"
 

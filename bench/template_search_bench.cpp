@@ -4,9 +4,10 @@
 #include <random>
 
 #include "scrape/color_match.h"
+#include "random_image.h"
 #include "scrape/template_search.h"
 #ifdef TESSALY_HAVE_OPENCV
-#include "bench/opencv_reference.h"
+#include "opencv_reference.h"
 #endif
 
 namespace tessaly {
@@ -22,17 +23,6 @@ struct NoMatchCase {
     Image area;
     Image templ;
 };
-
-Image RandomImage(int width, int height, std::mt19937& rng) {
-    Image image(width, height);
-    std::uniform_int_distribution<int> byte(0, 255);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < Image::kBytesPerPixel * width; ++x) {
-            image.row(y)[x] = static_cast<std::uint8_t>(byte(rng));
-        }
-    }
-    return image;
-}
 
 NoMatchCase MakeNoMatchCase(std::int64_t width, std::int64_t height) {
     std::mt19937 rng(static_cast<std::uint32_t>(width * 1000 + height));

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "scrape/bmp_file.h"
+#include "base/bmp_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "input/geometry.h"
-#include "input/random_source.h"
+#include "base/geometry.h"
+#include "base/random_source.h"
 #include "platform/desktop.h"
 
 namespace tessaly {

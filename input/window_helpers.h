@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "platform/desktop.h"
 
 namespace tessaly {

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/difficulty.h"
-#include "input/geometry.h"
+#include "base/geometry.h"
 
 namespace tessaly {
 

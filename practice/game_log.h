@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 
 namespace tessaly {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "practice/game_log.h"
 #include "practice/game_state.h"
 #include "practice/screen_model.h"
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

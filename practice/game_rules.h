@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 
 namespace tessaly {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/difficulty.h"
-#include "input/geometry.h"
+#include "base/geometry.h"
 
 namespace tessaly {
 

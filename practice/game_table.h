@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "practice/game_log.h"
 #include "practice/game_state.h"
 

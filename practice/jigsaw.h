@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "practice/jigsaw_layout.h"
 #include "practice/piece_mask.h"
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "input/geometry.h"
-#include "scrape/image.h"
+#include "base/geometry.h"
+#include "base/image.h"
 
 namespace tessaly {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

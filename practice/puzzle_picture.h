@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

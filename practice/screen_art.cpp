@@ -3,69 +3,73 @@
 #include <string>
 
 #include "res/program_resources.h"
-#include "tools/pictures/game_elements.h"
+#include "res/resource_ids.h"
+#include "pictures/game_elements.h"
 
 namespace tessaly {
 namespace {
 
-constexpr int kLabelTemplates[] = {211, 213, 215, 214, 212};  // by difficulty
+namespace ids = resource_ids;
+
+constexpr int kLabelTemplates[] = {ids::kEasyLabel, ids::kNormalLabel, ids::kHardLabel,
+                                   ids::kEliteLabel, ids::kMasterLabel};  // by difficulty
 constexpr const char* kLabelWords[] = {"Easy", "Normal", "Hard", "Elite", "Master"};
 
 int TemplateIdOf(const Element& e) {
     const int shade = e.variant == 0 ? 0 : 1;
     switch (e.kind) {
         case ElementKind::kBrightBall:
-            return 157;
+            return ids::kBrightGreenBall;
         case ElementKind::kDarkBall:
-            return 200;
+            return ids::kDarkGreenBall;
         case ElementKind::kDarkerBall:
-            return 194;
+            return ids::kDarkerGreenBall;
         case ElementKind::kGreyCorner:
-            return 177;
+            return ids::kGreyRoundedCorner;
         case ElementKind::kBrassKnob:
-            return 209;
+            return ids::kBrassKnob;
         case ElementKind::kFrameCorner:
-            return 208;
+            return ids::kDarkFrameCorner;
         case ElementKind::kHomeIcon:
-            return 988;
+            return ids::kHomeIcon;
         case ElementKind::kOkButton:
-            return 218 + shade;
+            return ids::kOk + shade;
         case ElementKind::kContinueButton:
-            return 216 + shade;
+            return ids::kContinue + shade;
         case ElementKind::kTealFive:
-            return 203 + shade;
+            return ids::kTealFiveBar + shade;
         case ElementKind::kTealSeven:
-            return 198 + shade;
+            return ids::kTealSevenBar + shade;
         case ElementKind::kTealNine:
-            return 195 + shade;
+            return ids::kTealNineBar + shade;
         case ElementKind::kNavyBar:
-            return 197;
+            return ids::kNavyBar;
         case ElementKind::kOrangeBar:
-            return 192 + shade;
+            return ids::kOrangeBar + shade;
         case ElementKind::kContinueCaps:
-            return 987;
+            return ids::kContinueCaps;
         case ElementKind::kBackToGame:
-            return 989;
+            return ids::kBackToGame;
         case ElementKind::kContinueGame:
-            return 991;
+            return ids::kContinueGame;
         case ElementKind::kScatterIcon:
-            return 188 + shade;
+            return ids::kScatter + shade;
         case ElementKind::kGridIconDim:
-            return 180 + shade;
+            return ids::kGridDim + shade;
         case ElementKind::kGridIconLit:
-            return 182;
+            return ids::kGridBright;
         case ElementKind::kLightningDim:
-            return 184;
+            return ids::kLightningDim;
         case ElementKind::kLightningLit:
-            return 186;
+            return ids::kLightningBright;
         case ElementKind::kThumbnail:
-            return 179;
+            return ids::kThumbnail;
         case ElementKind::kCup:
-            return 201;
+            return ids::kCup;
         case ElementKind::kGreyKnob:
-            return 210;
+            return ids::kGreyKnob;
         case ElementKind::kListBar:
-            return 207;
+            return ids::kListBar;
         case ElementKind::kDifficultyLabel:
             return kLabelTemplates[e.value >= 0 && e.value < 5 ? e.value : 0];
         default:

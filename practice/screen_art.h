@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "practice/screen_model.h"
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

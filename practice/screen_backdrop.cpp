@@ -5,9 +5,9 @@
 #include "practice/board_grid.h"
 #include "practice/screen_geometry.h"
 #include "practice/screen_layout.h"
-#include "tools/pictures/game_elements.h"
-#include "tools/pictures/palette.h"
-#include "tools/pictures/texture.h"
+#include "pictures/game_elements.h"
+#include "pictures/palette.h"
+#include "pictures/texture.h"
 
 namespace tessaly {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "practice/screen_model.h"
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

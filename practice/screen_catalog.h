@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "practice/screen_model.h"
 
 namespace tessaly {

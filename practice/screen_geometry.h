@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 
 namespace tessaly {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "practice/board_grid.h"
 #include "practice/jigsaw.h"
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

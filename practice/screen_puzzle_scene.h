@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "practice/screen_layout.h"
 #include "practice/screen_model.h"
 

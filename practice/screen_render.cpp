@@ -15,18 +15,19 @@
 #include "practice/screen_layout.h"
 #include "practice/screen_pieces.h"
 #include "res/program_resources.h"
-#include "scrape/image_copy.h"
-#include "tools/pictures/game_elements.h"
-#include "tools/pictures/palette.h"
-#include "tools/pictures/texture.h"
+#include "res/resource_ids.h"
+#include "base/image_copy.h"
+#include "pictures/game_elements.h"
+#include "pictures/palette.h"
+#include "pictures/texture.h"
 
 namespace tessaly {
 namespace {
 
 using namespace screen_colors;
 
-constexpr int kDimLampId = 190;  // compiled in, searched by nobody
-constexpr int kLitLampId = 191;
+constexpr int kDimLampId = resource_ids::kLightBulbDim;  // compiled in, searched by nobody
+constexpr int kLitLampId = resource_ids::kLightBulbLit;
 
 Point TopLeftForCentre(const Image& picture, Point centre) {
     return {centre.x - picture.width() / 2, centre.y - picture.height() / 2};

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "res/embedded_pictures.h"
-#include "scrape/bmp_file.h"
+#include "base/bmp_file.h"
 
 namespace tessaly {
 namespace {

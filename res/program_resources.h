@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scrape/image.h"
-#include "scrape/resource_registry.h"
+#include "base/image.h"
+#include "base/resource_registry.h"
 
 namespace tessaly {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "scrape/image_copy.h"
+#include "base/image_copy.h"
 
 namespace tessaly {
 

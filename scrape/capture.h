@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/desktop.h"
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

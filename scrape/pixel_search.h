@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "platform/desktop.h"
 #include "scrape/capture.h"
 #include "scrape/color_match.h"
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

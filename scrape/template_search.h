@@ -1,11 +1,11 @@
 #pragma once
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "platform/desktop.h"
 #include "scrape/capture.h"
 #include "scrape/color_match.h"
-#include "scrape/image.h"
-#include "scrape/resource_registry.h"
+#include "base/image.h"
+#include "base/resource_registry.h"
 
 namespace tessaly {
 

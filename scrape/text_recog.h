@@ -7,7 +7,7 @@
 
 #include "platform/desktop.h"
 #include "scrape/capture.h"
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "input/window_helpers.h"
 #include "screen/slot_rects.h"
 

@@ -1,9 +1,12 @@
 #include "screen/anchors.h"
 
+#include "res/resource_ids.h"
 #include "screen/layouts.h"
 
 namespace tessaly {
 namespace {
+
+namespace ids = resource_ids;
 
 constexpr int kQuarterStep = 3;       // bottom-left quarter
 constexpr int kRightQuarterStep = 4;  // bottom-right quarter
@@ -11,12 +14,12 @@ constexpr int kRightQuarterStep = 4;  // bottom-right quarter
 constexpr Point kBallOffset{-28, 18};
 
 constexpr AnchorRule kAnchorRules[] = {
-    {209, 25, 10, layouts::kListScreen, {499, -27}, kQuarterStep},     // brass knob
-    {208, 10, 10, layouts::kIntroDialog, {0, 0}, kQuarterStep},        // dark frame corner
-    {200, 10, 10, layouts::kModeDialog, kBallOffset, kQuarterStep},    // dark green ball
-    {194, 7, 5, layouts::kBreakDialog, kBallOffset, kQuarterStep},     // darker green ball
-    {177, 25, 10, layouts::kListScreen, {0, 0}, kRightQuarterStep},    // grey rounded corner
-    {157, 25, 10, layouts::kPuzzleScreen, kBallOffset, kQuarterStep},  // bright green ball
+    {ids::kBrassKnob, 25, 10, layouts::kListScreen, {499, -27}, kQuarterStep},
+    {ids::kDarkFrameCorner, 10, 10, layouts::kIntroDialog, {0, 0}, kQuarterStep},
+    {ids::kDarkGreenBall, 10, 10, layouts::kModeDialog, kBallOffset, kQuarterStep},
+    {ids::kDarkerGreenBall, 7, 5, layouts::kBreakDialog, kBallOffset, kQuarterStep},
+    {ids::kGreyRoundedCorner, 25, 10, layouts::kListScreen, {0, 0}, kRightQuarterStep},
+    {ids::kBrightGreenBall, 25, 10, layouts::kPuzzleScreen, kBallOffset, kQuarterStep},
 };
 
 constexpr int kFollowReach = 25;

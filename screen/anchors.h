@@ -2,7 +2,8 @@
 
 #include <span>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
+#include "res/resource_ids.h"
 
 namespace tessaly {
 
@@ -45,7 +46,7 @@ struct HomeIconRule {
     int tolerance;
     int percent;
 };
-constexpr HomeIconRule kHomeIcon{988, 45, 15};
+constexpr HomeIconRule kHomeIcon{resource_ids::kHomeIcon, 45, 15};
 Rect HomeIconArea(int w);
 
 }  // namespace tessaly

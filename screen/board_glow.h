@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

@@ -3,8 +3,8 @@
 #include "board/board_model.h"
 #include "platform/desktop.h"
 #include "scrape/capture.h"
-#include "scrape/image.h"
-#include "scrape/resource_registry.h"
+#include "base/image.h"
+#include "base/resource_registry.h"
 
 namespace tessaly {
 

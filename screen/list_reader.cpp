@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "res/resource_ids.h"
 #include "scrape/capture.h"
 #include "scrape/pixel_search.h"
 #include "scrape/template_search.h"
@@ -11,7 +12,7 @@ namespace tessaly {
 namespace {
 
 // The list entries' blue bar, searched exactly on the list area.
-constexpr int kListBarTemplate = 207;
+constexpr int kListBarTemplate = resource_ids::kListBar;
 constexpr ColorTolerance kListBarTolerance{10};
 
 // The list area from the game origin; the blob search leaves out the strip at its foot, where

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "board/board_model.h"
-#include "input/geometry.h"
+#include "base/geometry.h"
 
 namespace tessaly {
 

@@ -3,11 +3,12 @@
 #include <array>
 #include <optional>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "platform/desktop.h"
 #include "scrape/capture.h"
-#include "scrape/image.h"
-#include "scrape/resource_registry.h"
+#include "base/image.h"
+#include "base/resource_registry.h"
+#include "res/resource_ids.h"
 
 namespace tessaly {
 
@@ -28,36 +29,38 @@ struct SlotTest {
 };
 
 namespace slot_tests {
+namespace ids = resource_ids;
+
 // Dialog buttons.
-inline constexpr SlotTest kOk{1, {218, 219}, 45, 10, Rect{-22, -16, 22, 18}};
-inline constexpr SlotTest kContinue{2, {216, 217}, 55, 20, Rect{-49, -18, 49, 18}};
-inline constexpr SlotTest kContinueCaps{3, {987, 986}, 55, 20, Rect{-70, -15, 70, 15}, true};
-inline constexpr SlotTest kTealFive{5, {203, 204}, 35, 10};
-inline constexpr SlotTest kCup{6, {201, 0}, 75, 11};
-inline constexpr SlotTest kTealSeven{7, {198, 199}, 35, 10};
-inline constexpr SlotTest kNavyBar{8, {197, 0}, 35, 10};
-inline constexpr SlotTest kTealNine{9, {195, 196}, 35, 10};
-inline constexpr SlotTest kOrangeBar{21, {192, 193}, 75, 11};
-inline constexpr SlotTest kGreyKnob{24, {210, 0}, 55, 20};
-inline constexpr SlotTest kThumbnail{15, {179, 0}, 75, 11};
+inline constexpr SlotTest kOk{1, {ids::kOk, ids::kOkLight}, 45, 10, Rect{-22, -16, 22, 18}};
+inline constexpr SlotTest kContinue{2, {ids::kContinue, ids::kContinueLight}, 55, 20, Rect{-49, -18, 49, 18}};
+inline constexpr SlotTest kContinueCaps{3, {ids::kContinueCaps, ids::kContinueCapsCut}, 55, 20, Rect{-70, -15, 70, 15}, true};
+inline constexpr SlotTest kTealFive{5, {ids::kTealFiveBar, ids::kTealFiveBarLight}, 35, 10};
+inline constexpr SlotTest kCup{6, {ids::kCup, 0}, 75, 11};
+inline constexpr SlotTest kTealSeven{7, {ids::kTealSevenBar, ids::kTealSevenBarLight}, 35, 10};
+inline constexpr SlotTest kNavyBar{8, {ids::kNavyBar, 0}, 35, 10};
+inline constexpr SlotTest kTealNine{9, {ids::kTealNineBar, ids::kTealNineBarLight}, 35, 10};
+inline constexpr SlotTest kOrangeBar{21, {ids::kOrangeBar, ids::kYellowBar}, 75, 11};
+inline constexpr SlotTest kGreyKnob{24, {ids::kGreyKnob, 0}, 55, 20};
+inline constexpr SlotTest kThumbnail{15, {ids::kThumbnail, 0}, 75, 11};
 // The site's way back into the game has two wordings, each with its own click area; the
 // reader tries them in this order.
-inline constexpr SlotTest kContinueGame{17, {991, 992}, 55, 20, Rect{-90, -15, 50, 15}, true};
-inline constexpr SlotTest kBackToGame{17, {989, 990}, 55, 20, Rect{-70, -15, 70, 15}, true};
+inline constexpr SlotTest kContinueGame{17, {ids::kContinueGame, ids::kContinueGameLight}, 55, 20, Rect{-90, -15, 50, 15}, true};
+inline constexpr SlotTest kBackToGame{17, {ids::kBackToGame, ids::kBackToGameLight}, 55, 20, Rect{-70, -15, 70, 15}, true};
 
 // The puzzle screen's tools.
-inline constexpr SlotTest kScatter{10, {188, 189}, 75, 11};
-inline constexpr SlotTest kLightningOn{11, {186, 0}, 65, 12};
-inline constexpr SlotTest kLightningOff{12, {184, 0}, 75, 10};
-inline constexpr SlotTest kGridOn{13, {182, 0}, 65, 15};
-inline constexpr SlotTest kGridOff{14, {180, 181}, 75, 11};
+inline constexpr SlotTest kScatter{10, {ids::kScatter, ids::kScatterDark}, 75, 11};
+inline constexpr SlotTest kLightningOn{11, {ids::kLightningBright, 0}, 65, 12};
+inline constexpr SlotTest kLightningOff{12, {ids::kLightningDim, 0}, 75, 10};
+inline constexpr SlotTest kGridOn{13, {ids::kGridBright, 0}, 65, 15};
+inline constexpr SlotTest kGridOff{14, {ids::kGridDim, ids::kGridDimLight}, 75, 11};
 
 // The difficulty labels share one rectangle.
-inline constexpr SlotTest kEasyLabel{25, {211, 0}, 55, 20};
-inline constexpr SlotTest kMasterLabel{26, {212, 0}, 55, 20};
-inline constexpr SlotTest kNormalLabel{27, {213, 0}, 55, 20};
-inline constexpr SlotTest kHardLabel{25, {215, 0}, 55, 20};
-inline constexpr SlotTest kEliteLabel{25, {214, 0}, 55, 20};
+inline constexpr SlotTest kEasyLabel{25, {ids::kEasyLabel, 0}, 55, 20};
+inline constexpr SlotTest kMasterLabel{26, {ids::kMasterLabel, 0}, 55, 20};
+inline constexpr SlotTest kNormalLabel{27, {ids::kNormalLabel, 0}, 55, 20};
+inline constexpr SlotTest kHardLabel{25, {ids::kHardLabel, 0}, 55, 20};
+inline constexpr SlotTest kEliteLabel{25, {ids::kEliteLabel, 0}, 55, 20};
 }  // namespace slot_tests
 
 // The one colour test: any pixel of the hint lamp's glow in slot 20.

@@ -13,11 +13,9 @@ seed=${3:-3}
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 "${sudo_cmd[@]}" apt-get update
+mapfile -t packages < <(sed -e 's/#.*//' -e 's/[[:space:]]*$//' -e '/^$/d' scripts/packages.txt)
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends \
-    cmake ninja-build g++ libgtest-dev libgmock-dev \
-    libx11-dev libxext-dev libxtst-dev xvfb openbox x11-utils \
-    clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 \
-    libclang-rt-14-dev-wasm32 chromium
+    "${packages[@]}"
 
 cmake --preset dev
 cmake --build --preset dev --target tessaly-headless tessaly-practice-page

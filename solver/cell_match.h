@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/board_model.h"
-#include "input/geometry.h"
+#include "base/geometry.h"
 
 namespace tessaly {
 

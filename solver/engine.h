@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board/board_model.h"
-#include "input/random_source.h"
+#include "base/random_source.h"
 #include "solver/search_result.h"
 
 namespace tessaly {

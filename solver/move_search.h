@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "board/board_model.h"
-#include "input/geometry.h"
-#include "input/random_source.h"
+#include "base/geometry.h"
+#include "base/random_source.h"
 #include "solver/search_result.h"
 
 namespace tessaly {

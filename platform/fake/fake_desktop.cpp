@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scrape/image_copy.h"
+#include "base/image_copy.h"
 
 namespace tessaly {
 namespace {

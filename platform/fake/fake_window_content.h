@@ -1,8 +1,8 @@
 #pragma once
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "platform/desktop.h"
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "platform/x11/x11_atoms.h"
 
 namespace tessaly {

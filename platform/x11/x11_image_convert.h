@@ -2,7 +2,7 @@
 
 #include <X11/Xlib.h>
 
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "platform/x11/x11_connection.h"
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "platform/x11/x11_connection.h"
 
 namespace tessaly {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "platform/x11/x11_connection.h"
 
 namespace tessaly {

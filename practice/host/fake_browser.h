@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/fake_window_content.h"
 #include "practice/game_play.h"
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

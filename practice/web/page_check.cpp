@@ -14,7 +14,7 @@
 
 #include "paint/png_file.h"
 #include "practice/game_play.h"
-#include "practice/web/png_read.h"
+#include "png_read.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "practice/web/png_read.h"
+#include "png_read.h"
 
 #include <array>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

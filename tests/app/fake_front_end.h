@@ -6,23 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/front_end.h"
-#include "app/menu_commands.h"
-#include "app/support_library.h"
-#include "app/web_pages.h"
+#include "app/null_front_end.h"
 
 namespace tessaly {
 
 // A front end that keeps what it was told: the state a real window would show, plus a log of
 // the calls in order for the tests where order matters.
-class FakeFrontEnd : public SkinView,
-                     public DisplayView,
-                     public WindowPlacement,
-                     public TrayView,
-                     public SoundPlayer,
-                     public WebOpener,
-                     public SupportLibrary,
-                     public DialogHost {
+class FakeFrontEnd : public NullFrontEnd {
   public:
     // SkinView
     void InvalidateArea(const Bounds& area) override {

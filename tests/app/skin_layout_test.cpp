@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/fake_front_end.h"
+#include "res/resource_ids.h"
 
 namespace tessaly {
 namespace {
+
+namespace ids = resource_ids;
 
 class SkinLayoutTest : public ::testing::Test {
   protected:
@@ -51,10 +54,10 @@ TEST_F(SkinLayoutTest, SetSlotTextStoresAndRepaintsOnlyWhenAsked) {
 }
 
 TEST_F(SkinLayoutTest, InitializationGivesEachButtonItsFirstFace) {
-    EXPECT_EQ(view_.faces[ControlId::AutoPlay], (FaceImages{150, 151, 152, 164}));
-    EXPECT_EQ(view_.faces[ControlId::PlayHint], (FaceImages{144, 145, 146, 162}));
-    EXPECT_EQ(view_.faces[ControlId::ShowHint], (FaceImages{147, 148, 149, 163}));
-    EXPECT_EQ(view_.faces[ControlId::Collapse], (FaceImages{138, 139, 140, 160}));
+    EXPECT_EQ(view_.faces[ControlId::AutoPlay], (FaceImages{ids::kAutoplayFace, ids::kAutoplayFace + 1, ids::kAutoplayFace + 2, ids::kAutoplayDisabledFace}));
+    EXPECT_EQ(view_.faces[ControlId::PlayHint], (FaceImages{ids::kPlayHintFace, ids::kPlayHintFace + 1, ids::kPlayHintFace + 2, ids::kPlayHintDisabledFace}));
+    EXPECT_EQ(view_.faces[ControlId::ShowHint], (FaceImages{ids::kShowHintFace, ids::kShowHintFace + 1, ids::kShowHintFace + 2, ids::kShowHintDisabledFace}));
+    EXPECT_EQ(view_.faces[ControlId::Collapse], (FaceImages{ids::kCollapseFace, ids::kCollapseFace + 1, ids::kCollapseFace + 2, ids::kCollapseDisabledFace}));
     EXPECT_TRUE(skin_.Expanded());
 }
 
@@ -87,7 +90,7 @@ TEST_F(SkinLayoutTest, CollapseFaceNamesTheNextAction) {
     skin_.SetCollapseFace(false);
     EXPECT_EQ(view_.faces[ControlId::Collapse], (FaceImages{141, 142, 143, 161}));
     skin_.SetCollapseFace(true);
-    EXPECT_EQ(view_.faces[ControlId::Collapse], (FaceImages{138, 139, 140, 160}));
+    EXPECT_EQ(view_.faces[ControlId::Collapse], (FaceImages{ids::kCollapseFace, ids::kCollapseFace + 1, ids::kCollapseFace + 2, ids::kCollapseDisabledFace}));
 }
 
 TEST_F(SkinLayoutTest, CollapsedSkinIsDrawnFromTheCollapseOffset) {

@@ -1,11 +1,6 @@
 #include "browser_session.h"
 
-#include <fcntl.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -104,46 +99,23 @@ std::optional<RunnerProcess> RunnerProcess::Start(const std::string& display,
         return std::nullopt;
     }
     const std::string logPath = folder + "/output.txt";
-    std::vector<std::string> argumentCopy{TESSALY_HEADLESS_RUNNER};
-    argumentCopy.insert(argumentCopy.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : argumentCopy) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    const std::string displayVariable = display;
-    const pid_t parent = getpid();
-    const pid_t pid = fork();
-    if (pid < 0) {
+    std::vector<std::string> command{TESSALY_HEADLESS_RUNNER};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    std::optional<ChildProcess> process =
+        ChildProcess::Start(command, {"DISPLAY=" + display}, logPath);
+    if (!process) {
         return std::nullopt;
     }
-    if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != parent) {
-            _exit(127);
-        }
-        const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (log >= 0) {
-            dup2(log, STDOUT_FILENO);
-            dup2(log, STDERR_FILENO);
-        }
-        setenv("DISPLAY", displayVariable.c_str(), 1);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return RunnerProcess(pid, logPath);
+    return RunnerProcess(std::move(*process), logPath);
 }
 
 RunnerProcess::RunnerProcess(RunnerProcess&& other) noexcept
-    : pid_(std::exchange(other.pid_, -1)),
+    : process_(std::move(other.process_)),
       logPath_(std::move(other.logPath_)),
       start_(other.start_) {}
 
 RunnerProcess::~RunnerProcess() {
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
+    process_.Kill();
     if (!logPath_.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(std::filesystem::path(logPath_).parent_path(), ignored);
@@ -159,16 +131,11 @@ std::string RunnerProcess::Output() const {
 
 RunnerResult RunnerProcess::Wait(std::chrono::seconds limit) {
     RunnerResult result;
-    int status = 0;
-    const bool ended = WaitFor([&] { return pid_ <= 0 || waitpid(pid_, &status, WNOHANG) == pid_; },
-                               std::chrono::duration_cast<std::chrono::milliseconds>(limit));
-    if (!ended) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    } else if (pid_ > 0 && WIFEXITED(status)) {
-        result.exitStatus = WEXITSTATUS(status);
+    if (process_.WaitUntilEnded(limit)) {
+        result.exitStatus = process_.ExitStatus().value_or(-1);
+    } else {
+        process_.Kill();
     }
-    pid_ = -1;
     result.wallTime = std::chrono::steady_clock::now() - start_;
     result.output = Output();
     return result;

@@ -64,10 +64,12 @@ class RunnerProcess {
     std::string Output() const;
 
   private:
-    RunnerProcess(pid_t pid, std::string logPath)
-        : pid_(pid), logPath_(std::move(logPath)), start_(std::chrono::steady_clock::now()) {}
+    RunnerProcess(ChildProcess process, std::string logPath)
+        : process_(std::move(process)),
+          logPath_(std::move(logPath)),
+          start_(std::chrono::steady_clock::now()) {}
 
-    pid_t pid_ = -1;
+    ChildProcess process_;
     std::string logPath_;
     std::chrono::steady_clock::time_point start_;
 };

@@ -10,7 +10,7 @@
 #include "practice/host/fake_browser.h"
 #include "practice/screen_geometry.h"
 #include "practice/screen_layout.h"
-#include "scrape/image_copy.h"
+#include "base/image_copy.h"
 
 namespace tessaly {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "practice/game_play.h"
-#include "scrape/resource_registry.h"
+#include "base/resource_registry.h"
 
 namespace tessaly {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "res/program_resources.h"
-#include "scrape/image_copy.h"
+#include "base/image_copy.h"
 
 namespace tessaly {
 namespace {

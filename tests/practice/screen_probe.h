@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "platform/fake/fake_desktop.h"
 #include "scrape/capture.h"
-#include "scrape/image.h"
-#include "scrape/resource_registry.h"
+#include "base/image.h"
+#include "base/resource_registry.h"
 
 namespace tessaly {
 

@@ -9,10 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "input/geometry.h"
+#include "base/geometry.h"
 #include "practice/screen_model.h"
+#include "res/resource_ids.h"
 
 namespace tessaly::reader_rules {
+
+namespace ids = resource_ids;
 
 struct SlotTest {
     const char* name;
@@ -27,28 +30,28 @@ struct SlotTest {
 inline const std::vector<SlotTest>& SlotTests() {
     using K = ElementKind;
     static const std::vector<SlotTest> tests = {
-        {"Ok", 1, {218, 219}, 45, 10, {K::kOkButton}},
-        {"Continue", 2, {216, 217}, 55, 20, {K::kContinueButton}},
-        {"ContinueCaps", 3, {987, 986}, 55, 20, {K::kContinueCaps}},
-        {"TealFive", 5, {203, 204}, 35, 10, {K::kTealFive}},
-        {"Cup", 6, {201}, 75, 11, {K::kCup}},
-        {"TealSeven", 7, {198, 199}, 35, 10, {K::kTealSeven}},
-        {"NavyBar", 8, {197}, 35, 10, {K::kNavyBar}},
-        {"TealNine", 9, {195, 196}, 35, 10, {K::kTealNine}},
-        {"Scatter", 10, {188, 189}, 75, 11, {K::kScatterIcon}},
-        {"LightningOn", 11, {186}, 65, 12, {K::kLightningLit}},
-        {"LightningOff", 12, {184}, 75, 10, {K::kLightningDim}},
-        {"GridOn", 13, {182}, 65, 15, {K::kGridIconLit}},
-        {"GridOff", 14, {180, 181}, 75, 11, {K::kGridIconDim}},
-        {"Thumbnail", 15, {179}, 75, 11, {K::kThumbnail}},
-        {"BackToGame", 17, {991, 992, 989, 990}, 55, 20, {K::kContinueGame, K::kBackToGame}},
-        {"OrangeBar", 21, {192, 193}, 75, 11, {K::kOrangeBar}},
-        {"GreyKnob", 24, {210}, 55, 20, {K::kGreyKnob}},
-        {"Easy", 25, {211}, 55, 20, {K::kDifficultyLabel}, 0},
-        {"Master", 26, {212}, 55, 20, {K::kDifficultyLabel}, 4},
-        {"Normal", 27, {213}, 55, 20, {K::kDifficultyLabel}, 1},
-        {"Hard", 25, {215}, 55, 20, {K::kDifficultyLabel}, 2},
-        {"Elite", 25, {214}, 55, 20, {K::kDifficultyLabel}, 3},
+        {"Ok", 1, {ids::kOk, ids::kOkLight}, 45, 10, {K::kOkButton}},
+        {"Continue", 2, {ids::kContinue, ids::kContinueLight}, 55, 20, {K::kContinueButton}},
+        {"ContinueCaps", 3, {ids::kContinueCaps, ids::kContinueCapsCut}, 55, 20, {K::kContinueCaps}},
+        {"TealFive", 5, {ids::kTealFiveBar, ids::kTealFiveBarLight}, 35, 10, {K::kTealFive}},
+        {"Cup", 6, {ids::kCup}, 75, 11, {K::kCup}},
+        {"TealSeven", 7, {ids::kTealSevenBar, ids::kTealSevenBarLight}, 35, 10, {K::kTealSeven}},
+        {"NavyBar", 8, {ids::kNavyBar}, 35, 10, {K::kNavyBar}},
+        {"TealNine", 9, {ids::kTealNineBar, ids::kTealNineBarLight}, 35, 10, {K::kTealNine}},
+        {"Scatter", 10, {ids::kScatter, ids::kScatterDark}, 75, 11, {K::kScatterIcon}},
+        {"LightningOn", 11, {ids::kLightningBright}, 65, 12, {K::kLightningLit}},
+        {"LightningOff", 12, {ids::kLightningDim}, 75, 10, {K::kLightningDim}},
+        {"GridOn", 13, {ids::kGridBright}, 65, 15, {K::kGridIconLit}},
+        {"GridOff", 14, {ids::kGridDim, ids::kGridDimLight}, 75, 11, {K::kGridIconDim}},
+        {"Thumbnail", 15, {ids::kThumbnail}, 75, 11, {K::kThumbnail}},
+        {"BackToGame", 17, {ids::kContinueGame, ids::kContinueGameLight, ids::kBackToGame, ids::kBackToGameLight}, 55, 20, {K::kContinueGame, K::kBackToGame}},
+        {"OrangeBar", 21, {ids::kOrangeBar, ids::kYellowBar}, 75, 11, {K::kOrangeBar}},
+        {"GreyKnob", 24, {ids::kGreyKnob}, 55, 20, {K::kGreyKnob}},
+        {"Easy", 25, {ids::kEasyLabel}, 55, 20, {K::kDifficultyLabel}, 0},
+        {"Master", 26, {ids::kMasterLabel}, 55, 20, {K::kDifficultyLabel}, 4},
+        {"Normal", 27, {ids::kNormalLabel}, 55, 20, {K::kDifficultyLabel}, 1},
+        {"Hard", 25, {ids::kHardLabel}, 55, 20, {K::kDifficultyLabel}, 2},
+        {"Elite", 25, {ids::kEliteLabel}, 55, 20, {K::kDifficultyLabel}, 3},
     };
     return tests;
 }
@@ -76,21 +79,21 @@ struct Anchor {
 inline const std::vector<Anchor>& Anchors() {
     using K = ElementKind;
     static const std::vector<Anchor> anchors = {
-        {209, 25, 10, 5, false, K::kBrassKnob,
+        {ids::kBrassKnob, 25, 10, 5, false, K::kBrassKnob,
          [](Point c) {
              return Point{c.x + 499, c.y - 27};
          }},
-        {208, 10, 10, 2, false, K::kFrameCorner, [](Point c) { return c; }},
-        {200, 10, 10, 3, false, K::kDarkBall,
+        {ids::kDarkFrameCorner, 10, 10, 2, false, K::kFrameCorner, [](Point c) { return c; }},
+        {ids::kDarkGreenBall, 10, 10, 3, false, K::kDarkBall,
          [](Point c) {
              return Point{c.x - 28, c.y + 18};
          }},
-        {194, 7, 5, 4, false, K::kDarkerBall,
+        {ids::kDarkerGreenBall, 7, 5, 4, false, K::kDarkerBall,
          [](Point c) {
              return Point{c.x - 28, c.y + 18};
          }},
-        {177, 25, 10, 5, true, K::kGreyCorner, [](Point c) { return c; }},
-        {157, 25, 10, 6, false, K::kBrightBall,
+        {ids::kGreyRoundedCorner, 25, 10, 5, true, K::kGreyCorner, [](Point c) { return c; }},
+        {ids::kBrightGreenBall, 25, 10, 6, false, K::kBrightBall,
          [](Point c) {
              return Point{c.x - 28, c.y + 18};
          }},
@@ -98,11 +101,11 @@ inline const std::vector<Anchor>& Anchors() {
     return anchors;
 }
 
-constexpr int kHomeIcon = 988;
+constexpr int kHomeIcon = resource_ids::kHomeIcon;
 constexpr int kHomeIconTolerance = 45;
 constexpr int kHomeIconPercent = 15;
 
-constexpr int kListBar = 207;
+constexpr int kListBar = resource_ids::kListBar;
 constexpr int kListBarTolerance = 10;
 
 constexpr Color kHighlight = MakeColor(253, 237, 120);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "scrape/image.h"
-#include "tests/res/match_counting.h"
-#include "tools/pictures/game_elements.h"
+#include "base/image.h"
+#include "match_counting.h"
+#include "pictures/game_elements.h"
 
 // Which template the reader searches with which rule, and what else can stand in the same
 // search area. The rules are the reader's own (tolerance per channel, percent of pixels allowed

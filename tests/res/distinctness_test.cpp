@@ -4,8 +4,8 @@
 
 #include "res/program_resources.h"
 #include "scrape/template_search.h"
-#include "tests/res/distinctness_cases.h"
-#include "tests/res/match_counting.h"
+#include "distinctness_cases.h"
+#include "match_counting.h"
 
 namespace tessaly::testing {
 namespace {

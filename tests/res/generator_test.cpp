@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "scrape/bmp_file.h"
-#include "tools/pictures/pictures.h"
+#include "base/bmp_file.h"
+#include "pictures/pictures.h"
 
 namespace tessaly {
 namespace {

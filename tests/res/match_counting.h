@@ -6,7 +6,7 @@
 #include <set>
 
 #include "scrape/color_match.h"
-#include "scrape/image.h"
+#include "base/image.h"
 
 // Counting helpers for the distinctness checks: instead of a yes/no match they give the fewest
 // disagreeing pixels over all placements, so a failure shows how far from the rule it is.

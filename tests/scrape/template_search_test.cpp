@@ -9,22 +9,12 @@
 #include <vector>
 
 #include "platform/fake/fake_desktop.h"
+#include "random_image.h"
 
 namespace tessaly {
 namespace {
 
 constexpr Point kUntouched{-7, -7};
-
-Image RandomImage(int width, int height, std::mt19937& rng) {
-    Image image(width, height);
-    std::uniform_int_distribution<int> byte(0, 255);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < Image::kBytesPerPixel * width; ++x) {
-            image.row(y)[x] = static_cast<std::uint8_t>(byte(rng));
-        }
-    }
-    return image;
-}
 
 void Paste(Image& image, const Image& templ, int left, int top) {
     for (int y = 0; y < templ.height(); ++y) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game_scene.h"
-#include "input/random_source.h"
+#include "base/random_source.h"
 #include "screen_templates.h"
 
 namespace tessaly {

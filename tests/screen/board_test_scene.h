@@ -2,7 +2,7 @@
 
 #include "platform/fake/fake_desktop.h"
 #include "scrape/capture.h"
-#include "scrape/resource_registry.h"
+#include "base/resource_registry.h"
 #include "screen/board_reader.h"
 
 namespace tessaly {

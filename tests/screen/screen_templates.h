@@ -1,46 +1,50 @@
 #pragma once
 
+#include "res/resource_ids.h"
+
 namespace tessaly {
 
 // The templates the reading tests draw, by what they show.
 namespace shown {
-constexpr int kBrightBall = 157;
-constexpr int kGreyCorner = 177;
-constexpr int kDarkerBall = 194;
-constexpr int kDarkBall = 200;
-constexpr int kFrameCorner = 208;
-constexpr int kBrassKnob = 209;
-constexpr int kHomeIcon = 988;
+namespace ids = resource_ids;
 
-constexpr int kOk = 218;
-constexpr int kOkOtherShade = 219;
-constexpr int kContinue = 216;
-constexpr int kContinueCaps = 987;
-constexpr int kContinueCapsOtherShade = 986;
-constexpr int kBackToGame = 989;
-constexpr int kBackToGameOtherShade = 990;
-constexpr int kContinueGame = 991;
-constexpr int kTealFive = 203;
-constexpr int kTealSeven = 198;
-constexpr int kTealNine = 195;
-constexpr int kNavyBar = 197;
-constexpr int kOrangeBar = 192;
-constexpr int kCup = 201;
-constexpr int kThumbnail = 179;
-constexpr int kGreyKnob = 210;
-constexpr int kListBar = 207;
+constexpr int kBrightBall = ids::kBrightGreenBall;
+constexpr int kGreyCorner = ids::kGreyRoundedCorner;
+constexpr int kDarkerBall = ids::kDarkerGreenBall;
+constexpr int kDarkBall = ids::kDarkGreenBall;
+constexpr int kFrameCorner = ids::kDarkFrameCorner;
+constexpr int kBrassKnob = ids::kBrassKnob;
+constexpr int kHomeIcon = ids::kHomeIcon;
 
-constexpr int kScatter = 188;
-constexpr int kLightningOn = 186;
-constexpr int kLightningOff = 184;
-constexpr int kGridOn = 182;
-constexpr int kGridOff = 180;
+constexpr int kOk = ids::kOk;
+constexpr int kOkOtherShade = ids::kOkLight;
+constexpr int kContinue = ids::kContinue;
+constexpr int kContinueCaps = ids::kContinueCaps;
+constexpr int kContinueCapsOtherShade = ids::kContinueCapsCut;
+constexpr int kBackToGame = ids::kBackToGame;
+constexpr int kBackToGameOtherShade = ids::kBackToGameLight;
+constexpr int kContinueGame = ids::kContinueGame;
+constexpr int kTealFive = ids::kTealFiveBar;
+constexpr int kTealSeven = ids::kTealSevenBar;
+constexpr int kTealNine = ids::kTealNineBar;
+constexpr int kNavyBar = ids::kNavyBar;
+constexpr int kOrangeBar = ids::kOrangeBar;
+constexpr int kCup = ids::kCup;
+constexpr int kThumbnail = ids::kThumbnail;
+constexpr int kGreyKnob = ids::kGreyKnob;
+constexpr int kListBar = ids::kListBar;
 
-constexpr int kEasyLabel = 211;
-constexpr int kMasterLabel = 212;
-constexpr int kNormalLabel = 213;
-constexpr int kEliteLabel = 214;
-constexpr int kHardLabel = 215;
+constexpr int kScatter = ids::kScatter;
+constexpr int kLightningOn = ids::kLightningBright;
+constexpr int kLightningOff = ids::kLightningDim;
+constexpr int kGridOn = ids::kGridBright;
+constexpr int kGridOff = ids::kGridDim;
+
+constexpr int kEasyLabel = ids::kEasyLabel;
+constexpr int kMasterLabel = ids::kMasterLabel;
+constexpr int kNormalLabel = ids::kNormalLabel;
+constexpr int kEliteLabel = ids::kEliteLabel;
+constexpr int kHardLabel = ids::kHardLabel;
 }  // namespace shown
 
 }  // namespace tessaly

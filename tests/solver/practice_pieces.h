@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly::solver_test {
 

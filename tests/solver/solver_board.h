@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board/board_model.h"
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly::solver_test {
 

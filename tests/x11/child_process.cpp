@@ -41,7 +41,8 @@ bool IsInstalled(const std::string& program) {
 }
 
 std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& arguments,
-                                                const std::vector<std::string>& extraEnvironment) {
+                                                const std::vector<std::string>& extraEnvironment,
+                                                const std::string& outputPath) {
     // Everything the child needs is built before the fork: after it only exec-safe calls.
     std::vector<std::string> argumentCopy = arguments;
     std::vector<std::string> environment;
@@ -75,8 +76,13 @@ std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& 
         const int devNull = open("/dev/null", O_RDWR);
         if (devNull >= 0) {
             dup2(devNull, STDIN_FILENO);
-            dup2(devNull, STDOUT_FILENO);
-            dup2(devNull, STDERR_FILENO);
+        }
+        const int output = outputPath.empty()
+                               ? devNull
+                               : open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (output >= 0) {
+            dup2(output, STDOUT_FILENO);
+            dup2(output, STDERR_FILENO);
         }
         execvpe(argv[0], argv.data(), envp.data());
         _exit(127);
@@ -84,12 +90,14 @@ std::optional<ChildProcess> ChildProcess::Start(const std::vector<std::string>& 
     return ChildProcess(pid);
 }
 
-ChildProcess::ChildProcess(ChildProcess&& other) noexcept : pid_(std::exchange(other.pid_, -1)) {}
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept
+    : pid_(std::exchange(other.pid_, -1)), exitStatus_(other.exitStatus_) {}
 
 ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
     if (this != &other) {
         Stop();
         pid_ = std::exchange(other.pid_, -1);
+        exitStatus_ = other.exitStatus_;
     }
     return *this;
 }
@@ -104,10 +112,38 @@ bool ChildProcess::Running() {
     }
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
+        Reaped(status);
         return false;
     }
     return true;
+}
+
+void ChildProcess::Reaped(int status) {
+    pid_ = -1;
+    if (WIFEXITED(status)) {
+        exitStatus_ = WEXITSTATUS(status);
+    }
+}
+
+bool ChildProcess::WaitUntilEnded(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (Running()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+void ChildProcess::Kill() {
+    if (!Running()) {
+        return;
+    }
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    Reaped(status);
 }
 
 void ChildProcess::Stop() {
@@ -115,15 +151,8 @@ void ChildProcess::Stop() {
         return;
     }
     kill(pid_, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (Running()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!WaitUntilEnded(std::chrono::seconds(2))) {
+        Kill();
     }
 }
 

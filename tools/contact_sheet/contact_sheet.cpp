@@ -1,4 +1,4 @@
-#include "tools/contact_sheet/contact_sheet.h"
+#include "contact_sheet.h"
 
 #include <algorithm>
 

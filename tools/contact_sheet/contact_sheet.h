@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "scrape/image.h"
-#include "tools/pictures/pictures.h"
+#include "base/image.h"
+#include "pictures/pictures.h"
 
 namespace tessaly {
 

@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "paint/png_file.h"
-#include "tools/contact_sheet/contact_sheet.h"
-#include "tools/contact_sheet/sheet_pictures.h"
+#include "contact_sheet.h"
+#include "sheet_pictures.h"
 
 int main(int argc, char** argv) {
     if (argc > 2) {

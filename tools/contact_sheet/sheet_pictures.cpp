@@ -1,10 +1,10 @@
-#include "tools/contact_sheet/sheet_pictures.h"
+#include "sheet_pictures.h"
 
 #include <functional>
 
 #include "practice/screen_catalog.h"
 #include "practice/screen_render.h"
-#include "tools/pictures/game_elements.h"
+#include "pictures/game_elements.h"
 
 namespace tessaly {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tools/pictures/pictures.h"
+#include "pictures/pictures.h"
 
 namespace tessaly {
 

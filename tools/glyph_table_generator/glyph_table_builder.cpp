@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "scrape/image_copy.h"
+#include "base/image_copy.h"
 #include "scrape/text_recog.h"
 
 namespace tessaly {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "practice/digit_font.h"
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

@@ -15,7 +15,7 @@
 #include "app/assistant.h"
 #include "app/headless_loop.h"
 #include "app/play_cycle.h"
-#include "null_front_end.h"
+#include "app/null_front_end.h"
 #include "platform/x11/x11_desktop.h"
 #include "practice_title.h"
 #include "run_options.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "board/board_model.h"
-#include "input/geometry.h"
-#include "scrape/image.h"
+#include "base/geometry.h"
+#include "base/image.h"
 
 namespace tessaly {
 

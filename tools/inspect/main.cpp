@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "scrape/bmp_file.h"
+#include "base/bmp_file.h"
 #include "tools/inspect/inspection.h"
 
 namespace {

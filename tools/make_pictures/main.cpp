@@ -5,8 +5,8 @@
 #include <iostream>
 #include <system_error>
 
-#include "scrape/bmp_file.h"
-#include "tools/pictures/pictures.h"
+#include "base/bmp_file.h"
+#include "pictures/pictures.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

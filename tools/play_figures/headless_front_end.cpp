@@ -33,20 +33,6 @@ HeadlessFrontEnd::HeadlessFrontEnd(FakeDesktop& desktop, Point topLeft) : deskto
                       .insetBottom = kFirstWindowSize.height - (kCaption + b.Bottom())});
 }
 
-FrontEnd HeadlessFrontEnd::Lend(TimerHost& timers, MessagePump& pump) {
-    return {.window = *this,
-            .skin = *this,
-            .display = *this,
-            .placement = *this,
-            .tray = *this,
-            .sound = *this,
-            .web = *this,
-            .support = *this,
-            .dialogs = *this,
-            .timers = timers,
-            .pump = pump};
-}
-
 Point HeadlessFrontEnd::ButtonPoint(ControlId button) const {
     const Rect window = desktop_.GetWindowRect(mainWindow_).value_or(Rect{});
     const Bounds b = ControlBounds(button);
