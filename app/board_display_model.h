@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/front_end.h"
-#include "board/board_model.h"
 #include "base/geometry.h"
+#include "board/board_model.h"
 #include "res/resource_ids.h"
 
 namespace tessaly {

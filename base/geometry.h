@@ -32,10 +32,19 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
+// The size of a window rectangle as the system reports it (Desktop::GetWindowRect): its right
+// and bottom are exclusive, one past the last column and row, unlike every other Rect. Ask this
+// rather than computing a width by hand.
+inline Size WindowRectSize(const Rect& windowRect) {
+    return {windowRect.right - windowRect.left, windowRect.bottom - windowRect.top};
+}
+
 // Integer division truncates toward zero, so the centre of an even-sized rectangle lies right
 // of and below the middle.
 Point RectCenter(int left, int top, int right, int bottom);
-inline Point RectCenter(const Rect& r) { return RectCenter(r.left, r.top, r.right, r.bottom); }
+inline Point RectCenter(const Rect& r) {
+    return RectCenter(r.left, r.top, r.right, r.bottom);
+}
 
 bool PointsEqual(int x1, int y1, int x2, int y2);
 

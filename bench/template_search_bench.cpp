@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <random>
 
-#include "scrape/color_match.h"
 #include "random_image.h"
+#include "scrape/color_match.h"
 #include "scrape/template_search.h"
 #ifdef TESSALY_HAVE_OPENCV
 #include "opencv_reference.h"

@@ -81,16 +81,19 @@ Image HomeIcon() {
 }  // namespace
 
 void AddAnchorPictures(std::vector<NamedPicture>& out) {
-    out.push_back({std::to_string(ids::kBrightGreenBall), BallOnSquare({MakeColor(152, 152, 152), MakeColor(192, 192, 192),
-                                        MakeColor(104, 104, 104), MakeColor(22, 128, 22),
-                                        MakeColor(48, 206, 48), MakeColor(200, 255, 200)})});
+    out.push_back(
+        {std::to_string(ids::kBrightGreenBall),
+         BallOnSquare({MakeColor(152, 152, 152), MakeColor(192, 192, 192), MakeColor(104, 104, 104),
+                       MakeColor(22, 128, 22), MakeColor(48, 206, 48), MakeColor(200, 255, 200)})});
     out.push_back({std::to_string(ids::kGreyRoundedCorner), GreyRoundedCorner()});
-    out.push_back({std::to_string(ids::kDarkerGreenBall), BallOnSquare({MakeColor(38, 42, 50), MakeColor(58, 62, 72),
-                                        MakeColor(22, 24, 30), MakeColor(6, 68, 22),
-                                        MakeColor(12, 104, 36), MakeColor(84, 170, 104)})});
-    out.push_back({std::to_string(ids::kDarkGreenBall), BallOnSquare({MakeColor(84, 84, 84), MakeColor(116, 116, 116),
-                                        MakeColor(56, 56, 56), MakeColor(12, 94, 26),
-                                        MakeColor(26, 146, 46), MakeColor(124, 212, 134)})});
+    out.push_back(
+        {std::to_string(ids::kDarkerGreenBall),
+         BallOnSquare({MakeColor(38, 42, 50), MakeColor(58, 62, 72), MakeColor(22, 24, 30),
+                       MakeColor(6, 68, 22), MakeColor(12, 104, 36), MakeColor(84, 170, 104)})});
+    out.push_back(
+        {std::to_string(ids::kDarkGreenBall),
+         BallOnSquare({MakeColor(84, 84, 84), MakeColor(116, 116, 116), MakeColor(56, 56, 56),
+                       MakeColor(12, 94, 26), MakeColor(26, 146, 46), MakeColor(124, 212, 134)})});
     out.push_back({std::to_string(ids::kDarkFrameCorner), DarkFrameCorner()});
     out.push_back({std::to_string(ids::kBrassKnob), BrassKnob()});
     out.push_back({std::to_string(ids::kHomeIcon), HomeIcon()});

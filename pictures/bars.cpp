@@ -3,8 +3,8 @@
 // outline rows, so no band looks like a flat field of one colour.
 #include <vector>
 
-#include "paint/canvas.h"
 #include "base/image_copy.h"
+#include "paint/canvas.h"
 #include "pictures/game_elements.h"
 #include "pictures/pictures.h"
 #include "res/resource_ids.h"
@@ -82,21 +82,23 @@ void AddBarPictures(std::vector<NamedPicture>& out) {
     FillRoundRect(blueShape, {2, 2, 5, 9}, 1, MakeColor(110, 160, 240));
     out.push_back({std::to_string(ids::kBlueRoundedShape), blueShape});
     out.push_back({std::to_string(ids::kCappedBarYellow), CappedBar(12, 27, yellow, orange)});
-    out.push_back({std::to_string(ids::kCappedBarLightYellow), CappedBar(12, 27, MakeColor(255, 235, 90), orange)});
+    out.push_back({std::to_string(ids::kCappedBarLightYellow),
+                   CappedBar(12, 27, MakeColor(255, 235, 90), orange)});
     Image block(16, 25, MakeColor(110, 130, 160));
     FrameRect(block, {0, 0, 15, 24}, MakeColor(60, 72, 96));
     FillRect(block, {2, 2, 13, 3}, MakeColor(160, 178, 204));
     out.push_back({std::to_string(ids::kGreyBlueBlock), block});
     out.push_back({std::to_string(ids::kLongTealBar), LongTealBar()});
     for (const bool yellowLook : {false, true}) {
-        out.push_back(
-            {std::to_string(yellowLook ? ids::kYellowBar : ids::kOrangeBar), Cut(DrawOrangeButton(yellowLook), {9, 4, 60, 10})});
+        out.push_back({std::to_string(yellowLook ? ids::kYellowBar : ids::kOrangeBar),
+                       Cut(DrawOrangeButton(yellowLook), {9, 4, 60, 10})});
     }
     for (const bool light : {false, true}) {
         out.push_back({std::to_string(light ? ids::kTealNineBarLight : ids::kTealNineBar),
                        Cut(DrawTealButton(TealButton::Nine, "Go on", light), {11, 0, 46, 8})});
     }
-    out.push_back({std::to_string(ids::kNavyBar), Cut(DrawNavyButton({225, 35}, "Play again"), {50, 1, 169, 8})});
+    out.push_back({std::to_string(ids::kNavyBar),
+                   Cut(DrawNavyButton({225, 35}, "Play again"), {50, 1, 169, 8})});
     for (const bool light : {false, true}) {
         out.push_back({std::to_string(light ? ids::kTealSevenBarLight : ids::kTealSevenBar),
                        Cut(DrawTealButton(TealButton::Seven, "New game", light), {5, 1, 94, 7})});

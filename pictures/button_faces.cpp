@@ -59,8 +59,10 @@ void AddButtonFacePictures(std::vector<NamedPicture>& out) {
     for (const FaceIds& face : faces) {
         const int seed = face.normal;
         out.push_back({std::to_string(face.normal), Face(face.caption, Look::Normal, seed)});
-        out.push_back({std::to_string(face.normal + ids::kFaceHover), Face(face.caption, Look::Hover, seed)});
-        out.push_back({std::to_string(face.normal + ids::kFacePressed), Face(face.caption, Look::Pressed, seed)});
+        out.push_back(
+            {std::to_string(face.normal + ids::kFaceHover), Face(face.caption, Look::Hover, seed)});
+        out.push_back({std::to_string(face.normal + ids::kFacePressed),
+                       Face(face.caption, Look::Pressed, seed)});
         out.push_back({std::to_string(face.disabled), Face(face.caption, Look::Disabled, seed)});
     }
 }

@@ -46,15 +46,22 @@ constexpr Size kWordCut{43, 12};
 
 void AddLetteringPictures(std::vector<NamedPicture>& out) {
     const TextStyle word = WordStyle();
-    out.push_back({std::to_string(ids::kPlayLettering), CutCentred(DrawPlayButton(false), "PLAY", PlayStyle(), -2, {39, 15})});
-    out.push_back({std::to_string(ids::kPlayLetteringHover), CutCentred(DrawPlayButton(true), "PLAY", PlayStyle(), -2, {39, 15})});
-    out.push_back({std::to_string(ids::kEasyLabel), CutCentred(DrawDifficultyLabel("Easy"), "Easy", word, -1, kWordCut)});
-    out.push_back({std::to_string(ids::kMasterLabel), CutFromCharacter(DrawDifficultyLabel("Master"), "Master", word, 0, -1, 0,
-                                           kWordCut)});
-    out.push_back({std::to_string(ids::kNormalLabel), CutFromCharacter(DrawDifficultyLabel("Normal"), "Normal", word, 1, -2, 0,
-                                           kWordCut)});
-    out.push_back({std::to_string(ids::kEliteLabel), CutCentred(DrawDifficultyLabel("Elite"), "Elite", word, -1, kWordCut)});
-    out.push_back({std::to_string(ids::kHardLabel), CutCentred(DrawDifficultyLabel("Hard"), "Hard", word, -1, kWordCut)});
+    out.push_back({std::to_string(ids::kPlayLettering),
+                   CutCentred(DrawPlayButton(false), "PLAY", PlayStyle(), -2, {39, 15})});
+    out.push_back({std::to_string(ids::kPlayLetteringHover),
+                   CutCentred(DrawPlayButton(true), "PLAY", PlayStyle(), -2, {39, 15})});
+    out.push_back({std::to_string(ids::kEasyLabel),
+                   CutCentred(DrawDifficultyLabel("Easy"), "Easy", word, -1, kWordCut)});
+    out.push_back(
+        {std::to_string(ids::kMasterLabel),
+         CutFromCharacter(DrawDifficultyLabel("Master"), "Master", word, 0, -1, 0, kWordCut)});
+    out.push_back(
+        {std::to_string(ids::kNormalLabel),
+         CutFromCharacter(DrawDifficultyLabel("Normal"), "Normal", word, 1, -2, 0, kWordCut)});
+    out.push_back({std::to_string(ids::kEliteLabel),
+                   CutCentred(DrawDifficultyLabel("Elite"), "Elite", word, -1, kWordCut)});
+    out.push_back({std::to_string(ids::kHardLabel),
+                   CutCentred(DrawDifficultyLabel("Hard"), "Hard", word, -1, kWordCut)});
     for (const bool light : {false, true}) {
         out.push_back(
             {std::to_string(light ? ids::kContinueLight : ids::kContinue),
@@ -65,17 +72,21 @@ void AddLetteringPictures(std::vector<NamedPicture>& out) {
                        CutCentred(DrawOkButton(light), "Ok", BigWordStyle(), -4, {31, 22})});
     }
     const Image siteContinue = DrawSiteContinueButton();
-    out.push_back({std::to_string(ids::kContinueCapsCut), CutCentred(siteContinue, "CONTINUE", SiteCapsStyle(), 2, {85, 8})});
-    out.push_back({std::to_string(ids::kContinueCaps), CutCentred(siteContinue, "CONTINUE", SiteCapsStyle(), -1, {76, 14})});
+    out.push_back({std::to_string(ids::kContinueCapsCut),
+                   CutCentred(siteContinue, "CONTINUE", SiteCapsStyle(), 2, {85, 8})});
+    out.push_back({std::to_string(ids::kContinueCaps),
+                   CutCentred(siteContinue, "CONTINUE", SiteCapsStyle(), -1, {76, 14})});
     const TextStyle small = SiteSmallStyle();
     const Image back = DrawSiteWideButton("BACK TO GAME");
-    out.push_back({std::to_string(ids::kBackToGame), CutFromCharacter(back, "BACK TO GAME", small, 1, -1, 0, {82, 9})});
-    out.push_back({std::to_string(ids::kBackToGameLight), CutFromCharacter(back, "BACK TO GAME", small, 1, -2, 0, {83, 9})});
+    out.push_back({std::to_string(ids::kBackToGame),
+                   CutFromCharacter(back, "BACK TO GAME", small, 1, -1, 0, {82, 9})});
+    out.push_back({std::to_string(ids::kBackToGameLight),
+                   CutFromCharacter(back, "BACK TO GAME", small, 1, -2, 0, {83, 9})});
     const Image continueGame = DrawSiteWideButton("CONTINUE GAME");
-    out.push_back(
-        {std::to_string(ids::kContinueGame), CutFromCharacter(continueGame, "CONTINUE GAME", small, 4, -3, 0, {78, 9})});
-    out.push_back(
-        {std::to_string(ids::kContinueGameLight), CutFromCharacter(continueGame, "CONTINUE GAME", small, 4, -6, 1, {83, 8})});
+    out.push_back({std::to_string(ids::kContinueGame),
+                   CutFromCharacter(continueGame, "CONTINUE GAME", small, 4, -3, 0, {78, 9})});
+    out.push_back({std::to_string(ids::kContinueGameLight),
+                   CutFromCharacter(continueGame, "CONTINUE GAME", small, 4, -6, 1, {83, 8})});
 }
 
 }  // namespace tessaly

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "pictures/game_elements.h"
 #include "res/program_resources.h"
 #include "res/resource_ids.h"
-#include "pictures/game_elements.h"
 
 namespace tessaly {
 namespace {

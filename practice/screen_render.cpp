@@ -4,8 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "base/image_copy.h"
 #include "paint/bitmap_font.h"
 #include "paint/canvas.h"
+#include "pictures/game_elements.h"
+#include "pictures/palette.h"
+#include "pictures/texture.h"
 #include "practice/board_grid.h"
 #include "practice/digit_font.h"
 #include "practice/puzzle_picture.h"
@@ -16,10 +20,6 @@
 #include "practice/screen_pieces.h"
 #include "res/program_resources.h"
 #include "res/resource_ids.h"
-#include "base/image_copy.h"
-#include "pictures/game_elements.h"
-#include "pictures/palette.h"
-#include "pictures/texture.h"
 
 namespace tessaly {
 namespace {

@@ -83,60 +83,59 @@ int CountColorPixels(const FrameCapture& capture, WindowHandle window, Color col
     return crop ? CountColorPixels(*crop, color, tolerance) : 0;
 }
 
-bool FindColorPixel(const Image& image, Color color, Point& found, int xStart, int yStart, int xEnd,
-                    int yEnd, int mode, int direction, bool endInclusive,
-                    ColorTolerance tolerance) {
-    if (endInclusive) {
+std::optional<Point> FindColorPixel(const Image& image, Color color, const ColorScan& scan) {
+    int xEnd = scan.end.x;
+    int yEnd = scan.end.y;
+    if (scan.rangeEnd == RangeEnd::kInclusive) {
         xEnd = xEnd < image.width() ? xEnd + 1 : xEnd;
         yEnd = yEnd < image.height() ? yEnd + 1 : yEnd;
     }
     xEnd = std::min(xEnd, image.width());
     yEnd = std::min(yEnd, image.height());
-    if (xStart >= image.width() || yStart >= image.height()) {
-        return false;
+    if (scan.start.x >= image.width() || scan.start.y >= image.height()) {
+        return std::nullopt;
     }
-    found = Point{};
     // Callers never pass negative starts; clipping them keeps every read inside the picture.
-    xStart = std::max(xStart, 0);
-    yStart = std::max(yStart, 0);
-    const int t = tolerance.value;
+    const int xStart = std::max(scan.start.x, 0);
+    const int yStart = std::max(scan.start.y, 0);
+    const int t = scan.tolerance.value;
+    const bool leftOrTop = scan.direction == ScanDirection::kLeftOrTop;
 
-    if (mode == kScanExtreme && direction == kScanLeftOrTop) {
+    std::optional<Point> found;
+    if (scan.mode == ScanMode::kExtreme && leftOrTop) {
         // Each row only needs searching left of the best column so far, which keeps the
         // top-most pixel among equal columns.
         for (int y = yStart; y < yEnd; ++y) {
-            const int limit = found.IsValid() ? found.x : xEnd;
+            const int limit = found ? found->x : xEnd;
             const int x = FirstMatchInRow(image, y, xStart, limit, color, t);
             if (x >= 0) {
-                found = {x, y};
+                found = Point{x, y};
             }
         }
-    } else if (mode == kScanExtreme && direction == kScanRightOrBottom) {
+    } else if (scan.mode == ScanMode::kExtreme) {
         for (int y = yStart; y < yEnd; ++y) {
-            const int limit = found.IsValid() ? found.x + 1 : xStart;
+            const int limit = found ? found->x + 1 : xStart;
             const int x = LastMatchInRow(image, y, limit, xEnd, color, t);
             if (x >= 0) {
-                found = {x, y};
+                found = Point{x, y};
             }
         }
-    } else if (mode == kScanFirstHit && direction == kScanLeftOrTop) {
+    } else if (leftOrTop) {
         for (int y = yStart; y < yEnd; ++y) {
             const int x = FirstMatchInRow(image, y, xStart, xEnd, color, t);
             if (x >= 0) {
-                found = {x, y};
-                return true;
+                return Point{x, y};
             }
         }
-    } else if (mode == kScanFirstHit && direction == kScanRightOrBottom) {
+    } else {
         for (int y = yEnd - 1; y >= yStart; --y) {
             const int x = FirstMatchInRow(image, y, xStart, xEnd, color, t);
             if (x >= 0) {
-                found = {x, y};
-                return true;
+                return Point{x, y};
             }
         }
     }
-    return found.IsValid();
+    return found;
 }
 
 bool IsolateColor(const Image& image, Color ink, Color background, Image& out, int tolerance) {

@@ -189,17 +189,12 @@ std::optional<ScoredEntry> ScoreNextEntry(Runs entries, std::size_t& pos, const 
 
 }  // namespace
 
-TextRecog::TextRecog(const FrameCapture& capture, std::span<const std::int32_t> glyphTable)
-    : capture_(capture), table_(glyphTable) {}
-
-void TextRecog::Initialise(WindowHandle window, int anchorX, int anchorY, int fontId) {
-    window_ = window;
-    anchor_ = {anchorX, anchorY};
-    fontId_ = fontId;
-}
+TextRecog::TextRecog(const FrameCapture& capture, std::span<const std::int32_t> glyphTable,
+                     WindowHandle window, int fontId)
+    : capture_(capture), table_(glyphTable), window_(window), fontId_(fontId) {}
 
 std::string TextRecog::ReadText(const Rect& area, Color ink, Color background, int tolerance,
-                                int step, bool trim, [[maybe_unused]] bool invert) const {
+                                int step, bool trim) const {
     std::optional<Image> picture = capture_.CaptureArea(window_, area);
     if (!picture) {
         return {};
@@ -248,14 +243,12 @@ std::string TextRecog::ReadText(const Rect& area, Color ink, Color background, i
             // The picture holds only two exact colours, so an exact match finds the ink. The
             // search stops short of the area's last row, as it did when the stored glyphs were
             // cut; a glyph whose ink lies in that row alone is taken as that row.
-            Point highest;
-            Point lowest;
-            FindColorPixel(*picture, ink, highest, left, 0, right, height - 1, kScanFirstHit,
-                           kScanLeftOrTop, false, ColorTolerance{0});
-            FindColorPixel(*picture, ink, lowest, left, 0, right, height - 1, kScanFirstHit,
-                           kScanRightOrBottom, false, ColorTolerance{0});
-            top = highest.IsValid() ? highest.y : height - 1;
-            bottom = lowest.IsValid() ? lowest.y : height - 1;
+            ColorScan scan{.start = {left, 0}, .end = {right, height - 1}};
+            const std::optional<Point> highest = FindColorPixel(*picture, ink, scan);
+            scan.direction = ScanDirection::kRightOrBottom;
+            const std::optional<Point> lowest = FindColorPixel(*picture, ink, scan);
+            top = highest ? highest->y : height - 1;
+            bottom = lowest ? lowest->y : height - 1;
         }
         text += RecognizeGlyph(CropBitmap(*picture, {left, top, right, bottom}), ink);
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/image.h"
 #include "platform/desktop.h"
 #include "scrape/capture.h"
-#include "base/image.h"
 
 namespace tessaly {
 
@@ -20,18 +20,17 @@ constexpr int kLetterFont = 2004;
 // and matching each glyph's run-length picture against a glyph table.
 class TextRecog {
   public:
-    // The table is borrowed and must outlive the object.
-    TextRecog(const FrameCapture& capture, std::span<const std::int32_t> glyphTable);
-    virtual ~TextRecog() = default;
-
-    void Initialise(WindowHandle window, int anchorX, int anchorY, int fontId);
+    // Reads areas of the window's current frame with the table's font (kScoreFont or
+    // kLetterFont). The capture and the table are borrowed and must outlive the object.
+    TextRecog(const FrameCapture& capture, std::span<const std::int32_t> glyphTable,
+              WindowHandle window, int fontId);
 
     // The characters of the glyphs in the area (window coordinates, inclusive), left to right;
     // '.' for a glyph that matches no entry. Glyphs are cut at blank columns, so a glyph that
     // touches the area's left or right edge is not read. The next cut starts at the glyph's
-    // right edge + step - 1. The invert flag is accepted for the callers' sake and has no effect.
+    // right edge + step - 1.
     std::string ReadText(const Rect& area, Color ink, Color background, int tolerance, int step,
-                         bool trim, bool invert) const;
+                         bool trim) const;
     // The character of the entry of this object's font that overlaps the two-colour glyph best,
     // or '.' when none reaches the font's threshold (or the table has no usable section).
     char RecognizeGlyph(const Image& glyph, Color ink) const;
@@ -39,9 +38,8 @@ class TextRecog {
   private:
     const FrameCapture& capture_;
     std::span<const std::int32_t> table_;
-    WindowHandle window_ = kNoWindow;
-    Point anchor_;
-    int fontId_ = kScoreFont;
+    WindowHandle window_;
+    int fontId_;
 };
 
 // Run-length encoding of a two-colour picture: per row, runs alternating background and ink

@@ -16,7 +16,7 @@ GameScreen::GameScreen(Desktop& desktop, BoardModel& board, const ResourceRegist
       resources_(resources),
       playMode_(playMode),
       capture_(desktop),
-      recognizer_(capture_, glyphTable),
+      glyphTable_(glyphTable),
       browserFinder_(desktop),
       browserAdjuster_(desktop),
       stateTemplate_(kStateSlotCount, kAbsent),
@@ -36,11 +36,11 @@ bool GameScreen::FindGameArea() {
     }
 
     browserRect_ = desktop_.GetWindowRect(browserWindow_).value_or(Rect{0, 0, 0, 0});
-    const int width = browserRect_.right - browserRect_.left;
-    const int height = browserRect_.bottom - browserRect_.top;
+    const Size size = WindowRectSize(browserRect_);
+    const int width = size.width;
+    const int height = size.height;
     // A resized window may have moved the page under the anchor; look for it afresh.
-    if (width != previousBrowserRect_.right - previousBrowserRect_.left ||
-        height != previousBrowserRect_.bottom - previousBrowserRect_.top) {
+    if (size != WindowRectSize(previousBrowserRect_)) {
         gameFound_ = false;
     }
     previousBrowserRect_ = browserRect_;

@@ -5,15 +5,15 @@
 #include <span>
 #include <string>
 
+#include "base/geometry.h"
+#include "base/image.h"
+#include "base/resource_registry.h"
 #include "board/board_model.h"
 #include "discovery/browser_adjuster.h"
 #include "discovery/browser_finder.h"
-#include "base/geometry.h"
 #include "platform/desktop.h"
 #include "scrape/capture.h"
 #include "scrape/glyph_table.h"
-#include "base/image.h"
-#include "base/resource_registry.h"
 #include "scrape/text_recog.h"
 #include "screen/board_reader.h"
 #include "screen/play_mode.h"
@@ -104,7 +104,7 @@ class GameScreen {
     const ResourceRegistry& resources_;
     const PlayMode& playMode_;
     FrameCapture capture_;
-    TextRecog recognizer_;
+    std::span<const std::int32_t> glyphTable_;  // of the score font
     BrowserFinder browserFinder_;
     BrowserAdjuster browserAdjuster_;
 

@@ -23,11 +23,10 @@ int GameScreen::ReadTokensNumber() {
 }
 
 int GameScreen::ReadNumber(const Rect& offsets, Color ink, Color background) {
-    recognizer_.Initialise(browserWindow_, origin_.x, origin_.y, kScoreFont);
+    const TextRecog recognizer(capture_, glyphTable_, browserWindow_, kScoreFont);
     const Rect area{origin_.x + offsets.left, origin_.y + offsets.top, origin_.x + offsets.right,
                     origin_.y + offsets.bottom};
-    return ParseDigits(
-        recognizer_.ReadText(area, ink, background, kInkTolerance, kGlyphStep, true, false));
+    return ParseDigits(recognizer.ReadText(area, ink, background, kInkTolerance, kGlyphStep, true));
 }
 
 }  // namespace tessaly

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "base/geometry.h"
-#include "platform/desktop.h"
-#include "scrape/capture.h"
 #include "base/image.h"
 #include "base/resource_registry.h"
+#include "platform/desktop.h"
 #include "res/resource_ids.h"
+#include "scrape/capture.h"
 
 namespace tessaly {
 
@@ -33,8 +33,10 @@ namespace ids = resource_ids;
 
 // Dialog buttons.
 inline constexpr SlotTest kOk{1, {ids::kOk, ids::kOkLight}, 45, 10, Rect{-22, -16, 22, 18}};
-inline constexpr SlotTest kContinue{2, {ids::kContinue, ids::kContinueLight}, 55, 20, Rect{-49, -18, 49, 18}};
-inline constexpr SlotTest kContinueCaps{3, {ids::kContinueCaps, ids::kContinueCapsCut}, 55, 20, Rect{-70, -15, 70, 15}, true};
+inline constexpr SlotTest kContinue{
+    2, {ids::kContinue, ids::kContinueLight}, 55, 20, Rect{-49, -18, 49, 18}};
+inline constexpr SlotTest kContinueCaps{
+    3, {ids::kContinueCaps, ids::kContinueCapsCut}, 55, 20, Rect{-70, -15, 70, 15}, true};
 inline constexpr SlotTest kTealFive{5, {ids::kTealFiveBar, ids::kTealFiveBarLight}, 35, 10};
 inline constexpr SlotTest kCup{6, {ids::kCup, 0}, 75, 11};
 inline constexpr SlotTest kTealSeven{7, {ids::kTealSevenBar, ids::kTealSevenBarLight}, 35, 10};
@@ -45,8 +47,10 @@ inline constexpr SlotTest kGreyKnob{24, {ids::kGreyKnob, 0}, 55, 20};
 inline constexpr SlotTest kThumbnail{15, {ids::kThumbnail, 0}, 75, 11};
 // The site's way back into the game has two wordings, each with its own click area; the
 // reader tries them in this order.
-inline constexpr SlotTest kContinueGame{17, {ids::kContinueGame, ids::kContinueGameLight}, 55, 20, Rect{-90, -15, 50, 15}, true};
-inline constexpr SlotTest kBackToGame{17, {ids::kBackToGame, ids::kBackToGameLight}, 55, 20, Rect{-70, -15, 70, 15}, true};
+inline constexpr SlotTest kContinueGame{
+    17, {ids::kContinueGame, ids::kContinueGameLight}, 55, 20, Rect{-90, -15, 50, 15}, true};
+inline constexpr SlotTest kBackToGame{
+    17, {ids::kBackToGame, ids::kBackToGameLight}, 55, 20, Rect{-70, -15, 70, 15}, true};
 
 // The puzzle screen's tools.
 inline constexpr SlotTest kScatter{10, {ids::kScatter, ids::kScatterDark}, 75, 11};

@@ -54,10 +54,18 @@ TEST_F(SkinLayoutTest, SetSlotTextStoresAndRepaintsOnlyWhenAsked) {
 }
 
 TEST_F(SkinLayoutTest, InitializationGivesEachButtonItsFirstFace) {
-    EXPECT_EQ(view_.faces[ControlId::AutoPlay], (FaceImages{ids::kAutoplayFace, ids::kAutoplayFace + 1, ids::kAutoplayFace + 2, ids::kAutoplayDisabledFace}));
-    EXPECT_EQ(view_.faces[ControlId::PlayHint], (FaceImages{ids::kPlayHintFace, ids::kPlayHintFace + 1, ids::kPlayHintFace + 2, ids::kPlayHintDisabledFace}));
-    EXPECT_EQ(view_.faces[ControlId::ShowHint], (FaceImages{ids::kShowHintFace, ids::kShowHintFace + 1, ids::kShowHintFace + 2, ids::kShowHintDisabledFace}));
-    EXPECT_EQ(view_.faces[ControlId::Collapse], (FaceImages{ids::kCollapseFace, ids::kCollapseFace + 1, ids::kCollapseFace + 2, ids::kCollapseDisabledFace}));
+    EXPECT_EQ(view_.faces[ControlId::AutoPlay],
+              (FaceImages{ids::kAutoplayFace, ids::kAutoplayFace + 1, ids::kAutoplayFace + 2,
+                          ids::kAutoplayDisabledFace}));
+    EXPECT_EQ(view_.faces[ControlId::PlayHint],
+              (FaceImages{ids::kPlayHintFace, ids::kPlayHintFace + 1, ids::kPlayHintFace + 2,
+                          ids::kPlayHintDisabledFace}));
+    EXPECT_EQ(view_.faces[ControlId::ShowHint],
+              (FaceImages{ids::kShowHintFace, ids::kShowHintFace + 1, ids::kShowHintFace + 2,
+                          ids::kShowHintDisabledFace}));
+    EXPECT_EQ(view_.faces[ControlId::Collapse],
+              (FaceImages{ids::kCollapseFace, ids::kCollapseFace + 1, ids::kCollapseFace + 2,
+                          ids::kCollapseDisabledFace}));
     EXPECT_TRUE(skin_.Expanded());
 }
 
@@ -90,7 +98,9 @@ TEST_F(SkinLayoutTest, CollapseFaceNamesTheNextAction) {
     skin_.SetCollapseFace(false);
     EXPECT_EQ(view_.faces[ControlId::Collapse], (FaceImages{141, 142, 143, 161}));
     skin_.SetCollapseFace(true);
-    EXPECT_EQ(view_.faces[ControlId::Collapse], (FaceImages{ids::kCollapseFace, ids::kCollapseFace + 1, ids::kCollapseFace + 2, ids::kCollapseDisabledFace}));
+    EXPECT_EQ(view_.faces[ControlId::Collapse],
+              (FaceImages{ids::kCollapseFace, ids::kCollapseFace + 1, ids::kCollapseFace + 2,
+                          ids::kCollapseDisabledFace}));
 }
 
 TEST_F(SkinLayoutTest, CollapsedSkinIsDrawnFromTheCollapseOffset) {

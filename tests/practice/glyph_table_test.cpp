@@ -232,9 +232,8 @@ class ReadBackTest : public ::testing::Test {
         DrawDigitText(desktop_.screen(), {area.left + 40 + 2, area.top + 30 + 2}, text, style,
                       scheme.drawnInk);
         EXPECT_TRUE(capture_.CaptureWindowFrame(window_));
-        TextRecog recog(capture_, GlyphTable());
-        recog.Initialise(window_, 100, 520, font);
-        return recog.ReadText(area, scheme.ink, scheme.background, 25, 1, true, false);
+        const TextRecog recog(capture_, GlyphTable(), window_, font);
+        return recog.ReadText(area, scheme.ink, scheme.background, 25, 1, true);
     }
 
     FakeDesktop desktop_;

@@ -234,13 +234,13 @@ TEST_P(ScreenCrossMatchTest, ReadingRulesGiveTheExpectedStateListAndNumbers) {
         }
     }
     if (const Element* score = screen_.model.Find(ElementKind::kScore)) {
-        EXPECT_EQ(probe_.ReadNumber(screen_.origin, ScoreAreaAt(screen_.origin),
-                                    reader_rules::kScoreInk, MakeColor(255, 255, 255)),
+        EXPECT_EQ(probe_.ReadNumber(ScoreAreaAt(screen_.origin), reader_rules::kScoreInk,
+                                    MakeColor(255, 255, 255)),
                   score->value);
     }
     if (const Element* tokens = screen_.model.Find(ElementKind::kTokens)) {
-        EXPECT_EQ(probe_.ReadNumber(screen_.origin, TokensAreaAt(screen_.origin),
-                                    MakeColor(255, 255, 255), MakeColor(0, 0, 0)),
+        EXPECT_EQ(probe_.ReadNumber(TokensAreaAt(screen_.origin), MakeColor(255, 255, 255),
+                                    MakeColor(0, 0, 0)),
                   tokens->value);
     }
 }

@@ -62,12 +62,9 @@ int ScreenProbe::CountColour(Color colour, const Rect& pageArea, int tolerance) 
     return CountColorPixels(*capture_, window_, colour, PageToWindow(pageArea), tolerance);
 }
 
-int ScreenProbe::ReadNumber(Point pageOrigin, const Rect& pageArea, Color ink,
-                            Color background) const {
-    TextRecog recog(*capture_, GlyphTable());
-    const Point origin = PageToWindow(pageOrigin);
-    recog.Initialise(window_, origin.x, origin.y, kScoreFont);
-    return ParseDigits(recog.ReadText(PageToWindow(pageArea), ink, background, 25, 1, true, false));
+int ScreenProbe::ReadNumber(const Rect& pageArea, Color ink, Color background) const {
+    const TextRecog recog(*capture_, GlyphTable(), window_, kScoreFont);
+    return ParseDigits(recog.ReadText(PageToWindow(pageArea), ink, background, 25, 1, true));
 }
 
 }  // namespace tessaly

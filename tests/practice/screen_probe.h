@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "base/geometry.h"
-#include "platform/fake/fake_desktop.h"
-#include "scrape/capture.h"
 #include "base/image.h"
 #include "base/resource_registry.h"
+#include "platform/fake/fake_desktop.h"
+#include "scrape/capture.h"
 
 namespace tessaly {
 
@@ -33,10 +33,10 @@ class ScreenProbe {
     // Pixels of the page area within the tolerance of the colour.
     int CountColour(Color colour, const Rect& pageArea, int tolerance) const;
     // The number in the page area as the score and tokens readers read it (font 2001).
-    int ReadNumber(Point pageOrigin, const Rect& pageArea, Color ink, Color background) const;
+    int ReadNumber(const Rect& pageArea, Color ink, Color background) const;
 
-    int windowWidth() const { return windowRect_.right - windowRect_.left; }
-    int windowHeight() const { return windowRect_.bottom - windowRect_.top; }
+    int windowWidth() const { return WindowRectSize(windowRect_).width; }
+    int windowHeight() const { return WindowRectSize(windowRect_).height; }
     const Image& frame() const { return capture_->CurrentFrame(); }
 
   private:

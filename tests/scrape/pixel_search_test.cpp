@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -52,74 +53,68 @@ TEST(FindColorPixelTest, ToleranceIsInclusivePerChannel) {
     for (const Case& c : cases) {
         Image image(3, 3, kPaper);
         image.setPixel(1, 1, c.pixel);
-        Point found;
-        EXPECT_EQ(FindColorPixel(image, kInk, found, 0, 0, 3, 3, kScanFirstHit, kScanLeftOrTop,
-                                 false, ColorTolerance{c.tolerance}),
-                  c.found)
+        const ColorScan scan{.end = {3, 3}, .tolerance = ColorTolerance{c.tolerance}};
+        EXPECT_EQ(FindColorPixel(image, kInk, scan),
+                  c.found ? std::optional<Point>(Point{1, 1}) : std::nullopt)
             << std::hex << c.pixel << " tolerance " << std::dec << c.tolerance;
-        EXPECT_EQ(found, (c.found ? Point{1, 1} : Point{}));
     }
 }
 
 TEST(FindColorPixelTest, ModesDirectionsAndTies) {
+    using enum ScanMode;
+    using enum ScanDirection;
     struct Case {
         std::vector<Point> pixels;
-        int mode;
-        int direction;
+        ScanMode mode;
+        ScanDirection direction;
         Point expected;
     };
     const std::vector<Point> three = {{5, 9}, {5, 2}, {7, 1}};
     const std::vector<Point> bottomRow = {{1, 3}, {8, 9}, {2, 9}};
     const std::vector<Point> sameRight = {{7, 6}, {7, 1}, {2, 0}};
     const Case cases[] = {
-        {three, kScanExtreme, kScanLeftOrTop, {5, 2}},
-        {three, kScanExtreme, kScanRightOrBottom, {7, 1}},
-        {three, kScanFirstHit, kScanLeftOrTop, {7, 1}},
-        {three, kScanFirstHit, kScanRightOrBottom, {5, 9}},
-        {bottomRow, kScanFirstHit, kScanRightOrBottom, {2, 9}},
-        {bottomRow, kScanExtreme, kScanLeftOrTop, {1, 3}},
-        {sameRight, kScanExtreme, kScanRightOrBottom, {7, 1}},
-        {sameRight, kScanFirstHit, kScanLeftOrTop, {2, 0}},
-        {three, 2, kScanLeftOrTop, {}},
-        {three, kScanFirstHit, 2, {}},
-        {three, -1, kScanLeftOrTop, {}},
+        {three, kExtreme, kLeftOrTop, {5, 2}},          {three, kExtreme, kRightOrBottom, {7, 1}},
+        {three, kFirstHit, kLeftOrTop, {7, 1}},         {three, kFirstHit, kRightOrBottom, {5, 9}},
+        {bottomRow, kFirstHit, kRightOrBottom, {2, 9}}, {bottomRow, kExtreme, kLeftOrTop, {1, 3}},
+        {sameRight, kExtreme, kRightOrBottom, {7, 1}},  {sameRight, kFirstHit, kLeftOrTop, {2, 0}},
     };
     for (const Case& c : cases) {
         const Image image = Picture(10, 12, c.pixels);
-        Point found{42, 42};
-        EXPECT_EQ(FindColorPixel(image, kInk, found, 0, 0, 10, 12, c.mode, c.direction, false,
-                                 ColorTolerance{}),
-                  c.expected.IsValid())
-            << "mode " << c.mode << " direction " << c.direction;
-        EXPECT_EQ(found, c.expected) << "mode " << c.mode << " direction " << c.direction;
+        const ColorScan scan{.end = {10, 12}, .mode = c.mode, .direction = c.direction};
+        EXPECT_EQ(FindColorPixel(image, kInk, scan), c.expected)
+            << "mode " << static_cast<int>(c.mode) << " direction "
+            << static_cast<int>(c.direction);
     }
+    EXPECT_EQ(
+        FindColorPixel(Picture(10, 12, {}), kInk, ColorScan{.end = {10, 12}, .mode = kExtreme}),
+        std::nullopt);
 }
 
 TEST(FindColorPixelTest, RangeRules) {
     const Image image = Picture(10, 12, {{2, 3}, {6, 8}});
-    const auto find = [&](int xStart, int yStart, int xEnd, int yEnd, bool inclusive,
-                          Point& found) {
-        return FindColorPixel(image, kInk, found, xStart, yStart, xEnd, yEnd, kScanFirstHit,
-                              kScanLeftOrTop, inclusive, ColorTolerance{});
+    struct Case {
+        const char* name;
+        Point start;
+        Point end;
+        RangeEnd rangeEnd;
+        std::optional<Point> expected;
     };
-    Point found{42, 42};
-    EXPECT_FALSE(find(10, 0, 20, 12, false, found));
-    EXPECT_EQ(found, (Point{42, 42})) << "a start outside the picture leaves the point alone";
-    EXPECT_FALSE(find(0, 12, 10, 20, true, found));
-    EXPECT_EQ(found, (Point{42, 42}));
-
-    EXPECT_FALSE(find(3, 0, 3, 12, false, found));
-    EXPECT_EQ(found, Point{}) << "an empty range inside the picture resets the point";
-
-    EXPECT_FALSE(find(0, 0, 2, 3, false, found));
-    EXPECT_TRUE(find(0, 0, 2, 3, true, found));
-    EXPECT_EQ(found, (Point{2, 3}));
-    EXPECT_TRUE(find(3, 4, 100, 100, false, found));
-    EXPECT_EQ(found, (Point{6, 8}));
-    EXPECT_TRUE(find(3, 4, 9, 11, true, found));
-    EXPECT_EQ(found, (Point{6, 8}));
-    EXPECT_TRUE(find(-5, -5, 3, 4, false, found));
-    EXPECT_EQ(found, (Point{2, 3}));
+    using enum RangeEnd;
+    const Case cases[] = {
+        {"start right of the picture", {10, 0}, {20, 12}, kExclusive, std::nullopt},
+        {"start below the picture", {0, 12}, {10, 20}, kInclusive, std::nullopt},
+        {"empty range", {3, 0}, {3, 12}, kExclusive, std::nullopt},
+        {"exclusive end misses the corner", {0, 0}, {2, 3}, kExclusive, std::nullopt},
+        {"inclusive end takes the corner", {0, 0}, {2, 3}, kInclusive, Point{2, 3}},
+        {"end beyond the picture is clipped", {3, 4}, {100, 100}, kExclusive, Point{6, 8}},
+        {"inclusive end at the last pixel", {3, 4}, {9, 11}, kInclusive, Point{6, 8}},
+        {"negative start counts as 0", {-5, -5}, {3, 4}, kExclusive, Point{2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ColorScan scan{.start = c.start, .end = c.end, .rangeEnd = c.rangeEnd};
+        EXPECT_EQ(FindColorPixel(image, kInk, scan), c.expected);
+    }
 }
 
 // The clustering exactly as described: every matching pixel walks the clusters in creation

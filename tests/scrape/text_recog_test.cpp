@@ -121,9 +121,8 @@ class TextRecogTest : public ::testing::Test {
 
     std::string Read(const Rect& area, int font = kScoreFont, bool trim = true) {
         EXPECT_TRUE(capture_.CaptureWindowFrame(window_));
-        TextRecog recog(capture_, table_);
-        recog.Initialise(window_, 0, 0, font);
-        return recog.ReadText(area, kInk, kPaper, 25, 1, trim, false);
+        const TextRecog recog(capture_, table_, window_, font);
+        return recog.ReadText(area, kInk, kPaper, 25, 1, trim);
     }
 
     FakeDesktop desktop_;
@@ -152,18 +151,16 @@ TEST_F(TextRecogTest, GlyphsTouchingTheAreaEdgesAreNotRead) {
 
 TEST_F(TextRecogTest, FailedAreaCaptureGivesNoText) {
     DrawText({kSevenRows}, 20, 30, kInk);
-    TextRecog recog(capture_, table_);
-    recog.Initialise(desktop_.GetDesktopWindow(), 0, 0, kScoreFont);
-    EXPECT_EQ(recog.ReadText({110, 70, 140, 100}, kInk, kPaper, 25, 1, true, false), "7");
+    const TextRecog recog(capture_, table_, desktop_.GetDesktopWindow(), kScoreFont);
+    EXPECT_EQ(recog.ReadText({110, 70, 140, 100}, kInk, kPaper, 25, 1, true), "7");
     desktop_.SetCaptureFails(true);
-    EXPECT_EQ(recog.ReadText({110, 70, 140, 100}, kInk, kPaper, 25, 1, true, false), "");
+    EXPECT_EQ(recog.ReadText({110, 70, 140, 100}, kInk, kPaper, 25, 1, true), "");
 }
 
 class RecognizeGlyphTest : public ::testing::Test {
   protected:
     char Recognize(const Codes& table, const Image& glyph, int font = kScoreFont) {
-        TextRecog recog(capture_, table);
-        recog.Initialise(kNoWindow, 0, 0, font);
+        const TextRecog recog(capture_, table, kNoWindow, font);
         return recog.RecognizeGlyph(glyph, kInk);
     }
 

@@ -46,8 +46,7 @@ const Image& BrowserPicture(const CatalogScreen& screen) {
 class PracticeBrowser {
   public:
     explicit PracticeBrowser(const Rect& window) : scene_(window) {
-        const int width = window.right - window.left;
-        const int height = window.bottom - window.top;
+        const auto [width, height] = WindowRectSize(window);
         scene_.desktop().AddChildWindow(scene_.browser(),
                                         {.title = "Practice",
                                          .className = "Chrome_RenderWidgetHostHWND",

@@ -50,8 +50,7 @@ Size HeadlessFrontEnd::ClientSize() const {
 }
 
 Size HeadlessFrontEnd::WindowSize() const {
-    const Rect r = desktop_.GetWindowRect(mainWindow_).value_or(Rect{});
-    return {r.right - r.left, r.bottom - r.top};
+    return WindowRectSize(desktop_.GetWindowRect(mainWindow_).value_or(Rect{}));
 }
 
 void HeadlessFrontEnd::ResizeWindow(Size size) {
