@@ -1,7 +1,5 @@
 #include "headless_front_end.h"
 
-#include "app/startup.h"
-
 namespace tessaly {
 
 namespace {
@@ -19,11 +17,7 @@ HeadlessFrontEnd::HeadlessFrontEnd(FakeDesktop& desktop, Point topLeft) : deskto
                              .className = "#32770",
                              .rect = {topLeft.x, topLeft.y, topLeft.x + kFirstWindowSize.width,
                                       topLeft.y + kFirstWindowSize.height}});
-    for (const ControlId button :
-         {ControlId::ShowHint, ControlId::PlayHint, ControlId::AutoPlay, ControlId::Collapse}) {
-        controls_[button] = StartupButtonBounds(button);
-    }
-    const Bounds b = controls_[ControlId::AutoPlay];
+    const Bounds b = ControlBounds(ControlId::AutoPlay);
     autoPlayButton_ = desktop_.AddChildWindow(
         mainWindow_, {.title = "AutoPlay",
                       .className = "Button",
@@ -55,17 +49,6 @@ Size HeadlessFrontEnd::WindowSize() const {
 
 void HeadlessFrontEnd::ResizeWindow(Size size) {
     desktop_.ResizeWindow(mainWindow_, size.width, size.height);
-}
-
-Bounds HeadlessFrontEnd::ControlBounds(ControlId control) const {
-    const auto it = controls_.find(control);
-    return it == controls_.end() ? Bounds{} : it->second;
-}
-
-void HeadlessFrontEnd::MoveControl(ControlId control, const Bounds& bounds) {
-    // Only the bounds follow: the AutoPlay button's window stays where start-up put it, which
-    // is where it is while the window is expanded.
-    controls_[control] = bounds;
 }
 
 }  // namespace tessaly

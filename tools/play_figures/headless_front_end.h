@@ -35,10 +35,10 @@ class HeadlessFrontEnd : public NullFrontEnd {
     void EnableControl(ControlId control, bool enabled) override { enabled_[control] = enabled; }
 
     // WindowPlacement
+    // A moved control's bounds follow (NullFrontEnd keeps them), but the AutoPlay button's
+    // window stays where start-up put it, which is where it is while the window is expanded.
     Size WindowSize() const override;
     void ResizeWindow(Size size) override;
-    Bounds ControlBounds(ControlId control) const override;
-    void MoveControl(ControlId control, const Bounds& bounds) override;
     void BringToForeground() override { desktop_.SetForegroundWindow(mainWindow_); }
 
     // TrayView
@@ -52,7 +52,6 @@ class HeadlessFrontEnd : public NullFrontEnd {
     FakeDesktop& desktop_;
     WindowHandle mainWindow_ = kNoWindow;
     WindowHandle autoPlayButton_ = kNoWindow;
-    std::map<ControlId, Bounds> controls_;
     std::map<ControlId, FaceImages> faces_;
     std::map<ControlId, bool> enabled_;
 };
