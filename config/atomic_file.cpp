@@ -1,7 +1,6 @@
 #include "config/atomic_file.h"
 
 #include <fstream>
-#include <iterator>
 #include <random>
 
 namespace tessaly {
@@ -38,7 +37,7 @@ bool WriteNewFile(const fs::path& file, std::string_view content) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const fs::path& file) {
+std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t limit) {
     std::error_code error;
     if (!fs::is_regular_file(file, error)) {
         return std::nullopt;
@@ -47,8 +46,15 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
     if (!in) {
         return std::nullopt;
     }
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
+    // Read in pieces rather than by the size asked first: the file may grow meanwhile, and a
+    // huge one must cost no more than the limit.
+    std::string content;
+    char chunk[64 * 1024];
+    while (in && content.size() <= limit) {
+        in.read(chunk, static_cast<std::streamsize>(sizeof chunk));
+        content.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad() || content.size() > limit) {
         return std::nullopt;
     }
     return content;

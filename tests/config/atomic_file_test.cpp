@@ -77,5 +77,18 @@ TEST(AtomicFileTest, ReadingSomethingThatIsNoFileGivesNothing) {
     EXPECT_EQ(ReadWholeFile(folder / "empty"), "");
 }
 
+TEST(AtomicFileTest, AFileLargerThanTheLimitIsNotRead) {
+    TempFolder folder;
+    const auto file = folder / "a.ini";
+    for (const std::size_t limit : {std::size_t{0}, std::size_t{5}, std::size_t{100000}}) {
+        SCOPED_TRACE(limit);
+        const std::string content(limit, 'x');
+        WriteBytes(file, content);
+        EXPECT_EQ(ReadWholeFile(file, limit), content);
+        WriteBytes(file, content + "y");
+        EXPECT_FALSE(ReadWholeFile(file, limit).has_value());
+    }
+}
+
 }  // namespace
 }  // namespace tessaly
