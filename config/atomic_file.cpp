@@ -3,14 +3,20 @@
 #include <fstream>
 #include <random>
 
+#include "config/durable_file.h"
+
 namespace tessaly {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool IsReadOnly(const fs::file_status& status) {
-    return (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+// The user's "read-only" mark is honoured even where the system would allow the write anyway
+// (an administrator); the system's answer covers everything the bits cannot say: another
+// owner, a read-only mount, an access list.
+bool IsReadOnly(const fs::path& file, const fs::file_status& status) {
+    return (status.permissions() & fs::perms::owner_write) == fs::perms::none ||
+           !SystemAllowsWriting(file);
 }
 
 // A name beside the file that no other file holds. Creation is not exclusive, but the random
@@ -26,13 +32,6 @@ std::optional<fs::path> PickTemporaryName(const fs::path& file) {
         }
     }
     return std::nullopt;
-}
-
-bool WriteNewFile(const fs::path& file, std::string_view content) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    return !out.fail();
 }
 
 }  // namespace
@@ -72,7 +71,7 @@ bool ReplaceFileAtomically(const fs::path& file, std::string_view content) {
     }
     const fs::file_status status = fs::status(target, error);
     const bool existed = fs::exists(status);
-    if (existed && IsReadOnly(status)) {
+    if (existed && IsReadOnly(target, status)) {
         return false;
     }
 
@@ -80,13 +79,16 @@ bool ReplaceFileAtomically(const fs::path& file, std::string_view content) {
     if (!temporary) {
         return false;
     }
-    bool replaced = WriteNewFile(*temporary, content);
+    bool replaced = WriteFileDurably(*temporary, content);
     if (replaced && existed) {
         fs::permissions(*temporary, status.permissions(), error);
     }
     if (replaced) {
         fs::rename(*temporary, target, error);
         replaced = !error;
+    }
+    if (replaced) {
+        FlushFolder(target.parent_path().empty() ? fs::path(".") : target.parent_path());
     }
     if (!replaced) {
         fs::remove(*temporary, error);

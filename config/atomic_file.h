@@ -18,9 +18,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
                                          std::size_t limit = kReadLimit);
 
 // Gives the file the new content without ever leaving it half written: the content goes to a
-// temporary file in the same folder, which is then renamed over the old file. A read-only
-// file, a missing folder or any failure on the way leaves the old file as it was, removes the
-// temporary file and returns false.
+// temporary file in the same folder, is flushed to the disk, and the temporary file is then
+// renamed over the old file. A file marked read-only or one the system does not let this
+// process write, a missing folder or any failure on the way leaves the old file as it was,
+// removes the temporary file and returns false.
 bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view content);
 
 }  // namespace tessaly
