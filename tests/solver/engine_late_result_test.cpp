@@ -5,13 +5,11 @@
 // solver.
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <system_error>
 
 #include "screen/board_reader.h"
+#include "search_threads.h"
 #include "solver/engine.h"
 #include "solver_board.h"
 
@@ -27,48 +25,6 @@ std::string State(std::initializer_list<int> marked = {}) {
     }
     return state;
 }
-
-// Thread starts for the engine: real threads that may be held at their start, or no thread
-// at all, as when the system has none left to give.
-class SearchThreads {
-  public:
-    ~SearchThreads() { Release(); }
-
-    ThreadStarter Starter() {
-        return [this](std::function<void()> work) {
-            if (refuse_) {
-                throw std::system_error(
-                    std::make_error_code(std::errc::resource_unavailable_try_again));
-            }
-            return std::jthread([this, work = std::move(work)] {
-                {
-                    std::unique_lock lock(mutex_);
-                    released_.wait(lock, [this] { return !held_; });
-                }
-                work();
-            });
-        };
-    }
-
-    void Hold() {
-        const std::lock_guard lock(mutex_);
-        held_ = true;
-    }
-    void Release() {
-        {
-            const std::lock_guard lock(mutex_);
-            held_ = false;
-        }
-        released_.notify_all();
-    }
-    void Refuse(bool refuse) { refuse_ = refuse; }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool held_ = false;
-    bool refuse_ = false;
-};
 
 class EngineLateResultTest : public ::testing::Test {
   protected:
