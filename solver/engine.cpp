@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "diagnostics/diagnostic_log.h"
 #include "solver/move_search.h"
 
 namespace tessaly {
@@ -147,6 +148,7 @@ void Engine::StartSearch() {
         searchThread_ = startThread_([this, snapshot = std::move(snapshot), history = history_,
                                       seed] { RunSearch(snapshot, history, seed); });
         ++searchesStarted_;
+        Diagnostics().Record(DiagnosticEvent::SearchStarted, {searchesStarted_});
     } catch (const std::system_error&) {
         // No thread, no search: the answer falls through to the fallback elements. The board
         // was never searched, so the next call counts it as changed and tries again (the
@@ -154,6 +156,8 @@ void Engine::StartSearch() {
         searchRunning_.store(false, std::memory_order_relaxed);
         searchPending_ = false;
         searchedState_.clear();
+        Diagnostics().Record(DiagnosticEvent::SearchStarted, {searchesStarted_ + 1},
+                             "no thread could be created");
     }
 }
 
@@ -210,6 +214,9 @@ void Engine::ApplyResult(const SearchResult& result) {
     const bool menuAnswered = now.menuAnswers != start.menuAnswers;
     const bool historyReset = now.historyResets != start.historyResets;
 
+    const MoveRecord& move = result.Move;
+    Diagnostics().Record(DiagnosticEvent::SearchEnded, {move.FromX, move.FromY, move.ToX, move.ToY},
+                         piecesDropped || menuAnswered ? "late, move dropped" : "");
     // The search consumed the previous uncertain placement whether or not its result counts.
     history_.TentativeTarget = Point{-1, -1};
     if (!piecesDropped && !menuAnswered) {
