@@ -49,7 +49,6 @@ struct BoardRegions {
     Rect SideRectE{-1, -1, -1, -1};
 };
 
-
 // The board model: plain data that the screen reader fills and the solver and the action
 // executor read. Neither of them reaches into the other; both work on this. Owned by the
 // application and used on the user-interface thread only; the background search works on a
@@ -79,6 +78,12 @@ struct BoardModel {
     // the solver.
     MoveRecord CurrentMove;
     bool FallbackMode = false;
+
+    // Counted by the reader: each time it drops the pieces (and with them the move), and each
+    // time it resets the whole board (which drops the pieces too). A search that began before
+    // either can tell that its result came late.
+    std::uint32_t PieceDrops = 0;
+    std::uint32_t BoardResets = 0;
 };
 
 // What the background search reads, copied when it starts so the reader may go on rewriting

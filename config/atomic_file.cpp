@@ -1,8 +1,9 @@
 #include "config/atomic_file.h"
 
 #include <fstream>
-#include <iterator>
 #include <random>
+
+#include "config/durable_file.h"
 
 namespace tessaly {
 
@@ -10,8 +11,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsReadOnly(const fs::file_status& status) {
-    return (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+// The user's "read-only" mark is honoured even where the system would allow the write anyway
+// (an administrator); the system's answer covers everything the bits cannot say: another
+// owner, a read-only mount, an access list.
+bool IsReadOnly(const fs::path& file, const fs::file_status& status) {
+    return (status.permissions() & fs::perms::owner_write) == fs::perms::none ||
+           !SystemAllowsWriting(file);
 }
 
 // A name beside the file that no other file holds. Creation is not exclusive, but the random
@@ -29,16 +34,9 @@ std::optional<fs::path> PickTemporaryName(const fs::path& file) {
     return std::nullopt;
 }
 
-bool WriteNewFile(const fs::path& file, std::string_view content) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    return !out.fail();
-}
-
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const fs::path& file) {
+std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t limit) {
     std::error_code error;
     if (!fs::is_regular_file(file, error)) {
         return std::nullopt;
@@ -47,8 +45,15 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
     if (!in) {
         return std::nullopt;
     }
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
+    // Read in pieces rather than by the size asked first: the file may grow meanwhile, and a
+    // huge one must cost no more than the limit.
+    std::string content;
+    char chunk[64 * 1024];
+    while (in && content.size() <= limit) {
+        in.read(chunk, static_cast<std::streamsize>(sizeof chunk));
+        content.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad() || content.size() > limit) {
         return std::nullopt;
     }
     return content;
@@ -66,7 +71,7 @@ bool ReplaceFileAtomically(const fs::path& file, std::string_view content) {
     }
     const fs::file_status status = fs::status(target, error);
     const bool existed = fs::exists(status);
-    if (existed && IsReadOnly(status)) {
+    if (existed && IsReadOnly(target, status)) {
         return false;
     }
 
@@ -74,13 +79,16 @@ bool ReplaceFileAtomically(const fs::path& file, std::string_view content) {
     if (!temporary) {
         return false;
     }
-    bool replaced = WriteNewFile(*temporary, content);
+    bool replaced = WriteFileDurably(*temporary, content);
     if (replaced && existed) {
         fs::permissions(*temporary, status.permissions(), error);
     }
     if (replaced) {
         fs::rename(*temporary, target, error);
         replaced = !error;
+    }
+    if (replaced) {
+        FlushFolder(target.parent_path().empty() ? fs::path(".") : target.parent_path());
     }
     if (!replaced) {
         fs::remove(*temporary, error);

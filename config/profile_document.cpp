@@ -73,15 +73,18 @@ std::optional<std::size_t> ProfileDocument::FindKey(const SectionSpan& span,
 
 std::optional<std::string> ProfileDocument::FindValue(std::string_view section,
                                                       std::string_view key) const {
-    const std::optional<SectionSpan> span = FindSection(WidenProfileText(TrimSpaces(section)));
+    const std::optional<SectionSpan> span =
+        FindSection(ToProfileUnits(TrimSpaces(section), encoding_));
     if (!span) {
         return std::nullopt;
     }
-    const std::optional<std::size_t> line = FindKey(*span, WidenProfileText(TrimSpaces(key)));
+    const std::optional<std::size_t> line =
+        FindKey(*span, ToProfileUnits(TrimSpaces(key), encoding_));
     if (!line) {
         return std::nullopt;
     }
-    return NarrowProfileText(StripOuterQuotes(ParseProfileLine(lines_[*line].text).value));
+    return FromProfileUnits(StripOuterQuotes(ParseProfileLine(lines_[*line].text).value),
+                            encoding_);
 }
 
 void ProfileDocument::InsertLine(std::size_t index, std::u16string text) {
@@ -95,9 +98,9 @@ void ProfileDocument::InsertLine(std::size_t index, std::u16string text) {
 
 void ProfileDocument::SetValue(std::string_view section, std::string_view key,
                                std::string_view value) {
-    const std::u16string sectionName = WidenProfileText(TrimSpaces(section));
-    const std::u16string keyName = WidenProfileText(TrimSpaces(key));
-    const std::u16string wideValue = WidenProfileText(value);
+    const std::u16string sectionName = ToProfileUnits(TrimSpaces(section), encoding_);
+    const std::u16string keyName = ToProfileUnits(TrimSpaces(key), encoding_);
+    const std::u16string wideValue = ToProfileUnits(value, encoding_);
 
     const std::optional<SectionSpan> span = FindSection(sectionName);
     if (!span) {

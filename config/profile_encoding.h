@@ -22,9 +22,23 @@ ProfileUnits DecodeProfileBytes(std::string_view bytes);
 // An odd final byte of a Unicode file holds no character and is not written back.
 std::string EncodeProfileUnits(const ProfileUnits& text);
 
-// The program works with narrow (ANSI) text. A byte maps to the unit of the same value, which
-// is exact for ASCII and the Latin-1 range; a unit above 0xFF reads as '?'.
+// The program's text is narrow. In an ANSI file a byte maps to the unit of the same value, so
+// whatever bytes the program holds (UTF-8 on Linux) are stored and read back exactly.
 std::u16string WidenProfileText(std::string_view narrow);
+// The inverse of WidenProfileText: a unit above 0xFF, which an ANSI file cannot hold, reads
+// as '?'.
 std::string NarrowProfileText(std::u16string_view units);
+
+// In a Unicode file the program's text is UTF-8, so every character the file can hold, those
+// above U+00FF included, survives a read and the write that follows. Both directions are
+// lossless: a byte that is no part of valid UTF-8 stands for the unit of its own value (text
+// written as Latin-1 keeps its meaning), and a lone surrogate unit travels as the three bytes
+// its code would take.
+std::u16string Utf8ToProfileUnits(std::string_view text);
+std::string ProfileUnitsToUtf8(std::u16string_view units);
+
+// The conversions the file's encoding calls for.
+std::u16string ToProfileUnits(std::string_view text, ProfileEncoding encoding);
+std::string FromProfileUnits(std::u16string_view units, ProfileEncoding encoding);
 
 }  // namespace tessaly

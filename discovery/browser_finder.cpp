@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "diagnostics/diagnostic_log.h"
 #include "discovery/browser_classes.h"
 #include "discovery/candidate_windows.h"
 #include "input/window_helpers.h"
@@ -30,17 +31,27 @@ WindowHandle BrowserFinder::FindBrowserWindow(Point origin) {
     const auto browser = std::ranges::find_if(
         candidates, [&](WindowHandle window) { return IsBrowserWindow(desktop_, window); });
     if (browser == candidates.end()) {
+        if (confirmedBrowser_ != kNoWindow) {
+            Diagnostics().Record(DiagnosticEvent::BrowserLost, {WindowValue(confirmedBrowser_)},
+                                 "no browser left");
+        }
         return kNoWindow;
     }
     if (origin == Point{0, 0}) {
+        Diagnostics().Record(DiagnosticEvent::BrowserFound, {WindowValue(*browser)});
         return *browser;
     }
     if (confirmedBrowser_ == kNoWindow && ShowsItselfAt(*browser, origin)) {
         confirmedBrowser_ = *browser;
+        Diagnostics().Record(DiagnosticEvent::BrowserConfirmed,
+                             {WindowValue(*browser), origin.x, origin.y});
     }
     // A browser confirmed earlier but hidden or minimized since also ends up here: this call
     // fails, and the next one tests the new first browser.
     if (confirmedBrowser_ != *browser) {
+        if (confirmedBrowser_ != kNoWindow) {
+            Diagnostics().Record(DiagnosticEvent::BrowserLost, {WindowValue(confirmedBrowser_)});
+        }
         confirmedBrowser_ = kNoWindow;
         return kNoWindow;
     }

@@ -11,6 +11,7 @@
 
 #include "config/config.h"
 #include "config/profile_document.h"
+#include "config/profile_encoding.h"
 #include "config/program_settings.h"
 
 namespace {
@@ -52,6 +53,17 @@ void CheckDocument(std::string_view bytes) {
     Require(text == bytes.substr(0, kept));
 }
 
+// A Unicode file's text reaches the program as UTF-8 and goes back as the same units, whatever
+// they are (lone surrogates included).
+void CheckUnicodeText(std::string_view bytes) {
+    std::u16string units;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                              (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+    }
+    Require(tessaly::Utf8ToProfileUnits(tessaly::ProfileUnitsToUtf8(units)) == units);
+}
+
 void ReadEverything(const tessaly::CConfig& config, std::string_view bytes) {
     // Names taken from the input itself reach sections and keys that fixed names never would.
     const std::string_view section = bytes.substr(0, 8);
@@ -73,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const FuzzFolder folder;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     CheckDocument(bytes);
+    CheckUnicodeText(bytes);
 
     tessaly::CConfig config((folder.path() / "tessaly").string());
     {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "diagnostics/diagnostic_log.h"
 #include "input/window_helpers.h"
 
 namespace tessaly {
@@ -91,9 +92,14 @@ Point RandomPointInRect(const Rect& area, RandomSource& random) {
 int Mouse::MoveCursorTo(Point screenPoint) {
     // The screen size is read each time: the user may change the resolution while we run.
     const Size screen = desktop_.PrimaryScreenSize();
-    return desktop_.SendMouseInput({Normalize(screenPoint.x, screen.width),
-                                    Normalize(screenPoint.y, screen.height),
-                                    mouse_flags::kMove | mouse_flags::kAbsolute});
+    const int sent = desktop_.SendMouseInput({Normalize(screenPoint.x, screen.width),
+                                              Normalize(screenPoint.y, screen.height),
+                                              mouse_flags::kMove | mouse_flags::kAbsolute});
+    if (sent == 0) {
+        Diagnostics().Record(DiagnosticEvent::InputFailed, {screenPoint.x, screenPoint.y},
+                             "cursor move refused");
+    }
+    return sent;
 }
 
 bool Mouse::ClickInRect(WindowHandle window, const Rect& area, MouseButton button,
@@ -175,7 +181,9 @@ bool Mouse::HoverPoint(WindowHandle window, Point windowPoint, bool restoreCurso
 }
 
 void Mouse::Send(std::uint32_t flags) {
-    desktop_.SendMouseInput({0, 0, flags});
+    if (desktop_.SendMouseInput({0, 0, flags}) == 0) {
+        Diagnostics().Record(DiagnosticEvent::InputFailed, {flags}, "button input refused");
+    }
 }
 
 }  // namespace tessaly

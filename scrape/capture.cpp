@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/image_copy.h"
+#include "diagnostics/diagnostic_log.h"
 
 namespace tessaly {
 
@@ -10,11 +11,15 @@ bool FrameCapture::CaptureWindowFrame(WindowHandle window) {
     const std::optional<Rect> windowRect = desktop_.GetWindowRect(window);
     currentFrame_ = Image();
     if (!windowRect) {
+        Diagnostics().Record(DiagnosticEvent::CaptureFailed, {WindowValue(window)},
+                             "no window rectangle");
         return false;
     }
     const Rect& r = *windowRect;
     std::optional<Image> frame = CaptureArea(desktop_.GetDesktopWindow(), r);
     if (!frame) {
+        Diagnostics().Record(DiagnosticEvent::CaptureFailed, {WindowValue(window)},
+                             "screen not readable, black frame");
         currentFrame_ = Image(r.Width(), r.Height());
         return false;
     }
@@ -42,9 +47,13 @@ std::optional<Image> FrameCapture::CaptureFromWindowDC(WindowHandle window,
         OffsetRectY(OffsetRectX(area, windowRect->left), windowRect->top));
 }
 
-Image CropBitmap(const Image& source, const Rect& area) { return CopyArea(source, area); }
+Image CropBitmap(const Image& source, const Rect& area) {
+    return CopyArea(source, area);
+}
 
-Size GetBitmapSize(const Image& image) { return image.size(); }
+Size GetBitmapSize(const Image& image) {
+    return image.size();
+}
 
 void DrawOutline(Image& image, const Rect& outline, Color pen) {
     const auto plot = [&](int x, int y) {

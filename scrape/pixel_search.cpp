@@ -169,6 +169,11 @@ Image DiffBitmaps(const Image& reference, const Image& current, int tolerance, i
     }
     const int width = std::min(reference.width(), current.width() - xOffset);
     const int height = std::min(reference.height(), current.height() - yOffset);
+    // An offset at or past the current picture's edge leaves nothing to pair; a negative
+    // width must never reach the byte count below.
+    if (width <= 0 || height <= 0) {
+        return out;
+    }
     for (int fromBottom = 0; fromBottom < height; ++fromBottom) {
         std::uint8_t* o = out.row(reference.height() - 1 - fromBottom);
         const std::uint8_t* c =

@@ -193,6 +193,17 @@ TextRecog::TextRecog(const FrameCapture& capture, std::span<const std::int32_t> 
                      WindowHandle window, int fontId)
     : capture_(capture), table_(glyphTable), window_(window), fontId_(fontId) {}
 
+namespace {
+
+// Where the search for the glyph after [left, right] starts. A step that would lead back to
+// this glyph's left edge would read it forever.
+int NextColumn(int left, int right, int step, int width) {
+    const long long next = static_cast<long long>(right) + step - 1;
+    return static_cast<int>(std::clamp<long long>(next, left + 1, width));
+}
+
+}  // namespace
+
 std::string TextRecog::ReadText(const Rect& area, Color ink, Color background, int tolerance,
                                 int step, bool trim) const {
     std::optional<Image> picture = capture_.CaptureArea(window_, area);
@@ -242,19 +253,24 @@ std::string TextRecog::ReadText(const Rect& area, Color ink, Color background, i
         if (trim) {
             // The picture holds only two exact colours, so an exact match finds the ink. The
             // search stops short of the area's last row, as it did when the stored glyphs were
-            // cut; a glyph whose ink lies in that row alone is taken as that row.
+            // cut. Ink in that row alone (an underline, the edge of a frame) is no glyph the
+            // search can see: it reads as an unknown glyph, never as a one-row picture that a
+            // flat entry of the table could match.
             ColorScan scan{.start = {left, 0}, .end = {right, height - 1}};
             const std::optional<Point> highest = FindColorPixel(*picture, ink, scan);
             scan.direction = ScanDirection::kRightOrBottom;
             const std::optional<Point> lowest = FindColorPixel(*picture, ink, scan);
-            top = highest ? highest->y : height - 1;
-            bottom = lowest ? lowest->y : height - 1;
+            if (!highest || !lowest) {
+                text += kUnknownGlyph;
+                column = NextColumn(left, right, step, width);
+                continue;
+            }
+            top = highest->y;
+            bottom = lowest->y;
         }
         text += RecognizeGlyph(CropBitmap(*picture, {left, top, right, bottom}), ink);
 
-        // A step that would lead back to this glyph's left edge would read it forever.
-        const long long next = static_cast<long long>(right) + step - 1;
-        column = static_cast<int>(std::clamp<long long>(next, left + 1, width));
+        column = NextColumn(left, right, step, width);
     }
     return text;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "base/geometry.h"
+#include "diagnostics/diagnostic_log.h"
 #include "input/window_helpers.h"
 #include "screen/slot_rects.h"
 
@@ -67,8 +68,12 @@ bool ActionExecutor::PerformActions(std::span<const int> codes) {
         }
         const WindowHandle window = screen_.BrowserWindow();
         if (code == kMoveCode) {
+            const MoveRecord& move = board_.CurrentMove;
+            Diagnostics().Record(DiagnosticEvent::ActionPerformed,
+                                 {code, move.FromX, move.FromY, move.ToX, move.ToY});
             PerformMove(window);
         } else if (IsSlotCode(code)) {
+            Diagnostics().Record(DiagnosticEvent::ActionPerformed, {code});
             ClickSlot(window, code);
         }
         if (i + 1 < codes.size()) {

@@ -119,11 +119,14 @@ void ResetBoard(BoardModel& board) {
     board.PiecesGathered = false;
     board.FallbackMode = false;
     DropPieceList(board);
+    ++board.PieceDrops;
+    ++board.BoardResets;
 }
 
 void DropPieces(BoardModel& board) {
     board.FallbackMode = false;
     DropPieceList(board);
+    ++board.PieceDrops;
 }
 
 void CaptureDisplayImage(const BoardReadContext& context, const Rect& area, DisplayImage& display) {

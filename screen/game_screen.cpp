@@ -2,12 +2,25 @@
 
 #include <optional>
 
+#include "diagnostics/diagnostic_log.h"
 #include "input/window_helpers.h"
 #include "scrape/template_search.h"
 #include "screen/anchors.h"
 #include "screen/layouts.h"
 
 namespace tessaly {
+
+namespace {
+
+// Which screen shows is the first thing to know about a game that went wrong.
+void ChangeLayout(int& layoutCode, int layout) {
+    if (layout != layoutCode) {
+        Diagnostics().Record(DiagnosticEvent::LayoutChanged, {layoutCode, layout});
+        layoutCode = layout;
+    }
+}
+
+}  // namespace
 
 GameScreen::GameScreen(Desktop& desktop, BoardModel& board, const ResourceRegistry& resources,
                        const PlayMode& playMode, std::span<const std::int32_t> glyphTable)
@@ -72,7 +85,7 @@ bool GameScreen::FindGameArea() {
     if (resized != kNoWindow && desktop_.IsWindow(resized)) {
         origin_ = homeIconPoint_;
         SetSlotRects();
-        layoutCode_ = HomeIconFound() ? layouts::kSitePage : layouts::kSitePageLost;
+        ChangeLayout(layoutCode_, HomeIconFound() ? layouts::kSitePage : layouts::kSitePageLost);
         gameFound_ = true;
         return true;
     }
@@ -107,7 +120,7 @@ bool GameScreen::FindAnchor(const Rect& area) {
         anchorPoint_ = found;
         origin_ = {found.x + rule.offset.x, found.y + rule.offset.y};
         SetSlotRects();
-        layoutCode_ = rule.layout;
+        ChangeLayout(layoutCode_, rule.layout);
         gameFound_ = true;
         return true;
     }

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "diagnostics/diagnostic_log.h"
 #include "solver/move_search.h"
 
 namespace tessaly {
@@ -48,7 +49,12 @@ ActionList FallbackAnswer(std::string_view state) {
 
 }  // namespace
 
-Engine::Engine(BoardModel& board, RandomSource& random) : board_(board), random_(random) {
+std::jthread StartSearchThread(std::function<void()> work) {
+    return std::jthread(std::move(work));
+}
+
+Engine::Engine(BoardModel& board, RandomSource& random, ThreadStarter startThread)
+    : board_(board), random_(random), startThread_(std::move(startThread)) {
     board_.CurrentMove.Reset();
 }
 
@@ -100,7 +106,9 @@ ActionList Engine::AnswerMenu(int position) {
     if (position == kScatterIcon) {
         history_.LastOpenCount = -1;
         history_.RepeatCount = 0;
+        ++historyResets_;
     }
+    ++menuAnswers_;
     board_.FallbackMode = false;
     // The first element-free screen after a menu always counts as changed.
     searchedState_.clear();
@@ -134,16 +142,27 @@ void Engine::StartSearch() {
     const auto seed = static_cast<std::uint32_t>(random_.Next());
 
     searchPending_ = true;
+    searchStartMarks_ = CurrentMarks();
     searchRunning_.store(true, std::memory_order_relaxed);
     try {
-        searchThread_ = std::jthread([this, snapshot = std::move(snapshot), history = history_,
+        searchThread_ = startThread_([this, snapshot = std::move(snapshot), history = history_,
                                       seed] { RunSearch(snapshot, history, seed); });
         ++searchesStarted_;
+        Diagnostics().Record(DiagnosticEvent::SearchStarted, {searchesStarted_});
     } catch (const std::system_error&) {
-        // No thread, no search: the answer falls through to the fallback elements.
+        // No thread, no search: the answer falls through to the fallback elements. The board
+        // was never searched, so the next call counts it as changed and tries again (the
+        // shortage of threads may well be over by then).
         searchRunning_.store(false, std::memory_order_relaxed);
         searchPending_ = false;
+        searchedState_.clear();
+        Diagnostics().Record(DiagnosticEvent::SearchStarted, {searchesStarted_ + 1},
+                             "no thread could be created");
     }
+}
+
+Engine::Marks Engine::CurrentMarks() const {
+    return {board_.PieceDrops, board_.BoardResets, menuAnswers_, historyResets_};
 }
 
 void Engine::RunSearch(const BoardSnapshot& snapshot, const SearchHistory& history,
@@ -188,13 +207,32 @@ void Engine::WaitForSearch() {
 }
 
 void Engine::ApplyResult(const SearchResult& result) {
-    board_.CurrentMove = result.Move;
-    history_.TentativeTarget = result.TentativeTarget;
+    const Marks now = CurrentMarks();
+    const Marks& start = searchStartMarks_;
+    const bool boardReset = now.boardResets != start.boardResets;
+    const bool piecesDropped = boardReset || now.pieceDrops != start.pieceDrops;
+    const bool menuAnswered = now.menuAnswers != start.menuAnswers;
+    const bool historyReset = now.historyResets != start.historyResets;
+
+    const MoveRecord& move = result.Move;
+    Diagnostics().Record(DiagnosticEvent::SearchEnded, {move.FromX, move.FromY, move.ToX, move.ToY},
+                         piecesDropped || menuAnswered ? "late, move dropped" : "");
+    // The search consumed the previous uncertain placement whether or not its result counts.
+    history_.TentativeTarget = Point{-1, -1};
+    if (!piecesDropped && !menuAnswered) {
+        board_.CurrentMove = result.Move;
+        history_.TentativeTarget = result.TentativeTarget;
+    }
     if (result.Exchange) {
-        board_.TraySwapped = result.Exchange->TraySwapped;
-        history_.RepeatCount = result.Exchange->RepeatCount;
-        history_.LastOpenCount = result.Exchange->LastOpenCount;
-        if (result.Exchange->FallbackMode) {
+        if (!boardReset) {
+            board_.TraySwapped = result.Exchange->TraySwapped;
+        }
+        if (!historyReset) {
+            history_.RepeatCount = result.Exchange->RepeatCount;
+            history_.LastOpenCount = result.Exchange->LastOpenCount;
+        }
+        // A menu answer and a drop of the pieces both switch fallback mode off.
+        if (result.Exchange->FallbackMode && !menuAnswered && !piecesDropped) {
             board_.FallbackMode = true;
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,6 +21,11 @@ namespace tessaly {
 using ActionList = std::vector<int>;
 constexpr int kMoveAction = 30;
 
+// Starts a search's work on a thread of its own and hands the thread over; throws
+// std::system_error when the system cannot create one, as std::jthread's constructor does.
+using ThreadStarter = std::function<std::jthread(std::function<void()> work)>;
+std::jthread StartSearchThread(std::function<void()> work);
+
 // The solver: answers each state string with an action list, answering menus at once and
 // puzzle screens with a move that a search on a thread of its own works out.
 //
@@ -27,11 +34,21 @@ constexpr int kMoveAction = 30;
 // thread applies it to the board model and the Engine in one step (at the start of Decide, and
 // in PollSearch), so between two calls everything it sees is either all from before the search
 // or all from after it.
+//
+// A result can come late: after a menu answer, after the reader dropped the pieces or reset
+// the board. It then sets only what could not have been overwritten had it been written the
+// moment the search began, the tray exchange (TraySwapped, RepeatCount, LastOpenCount,
+// FallbackMode): a later board reset, repeat-count reset (the scatter icon) or menu answer
+// wins over it. The move and the uncertain placement belong to pieces that are gone, so a late
+// result leaves CurrentMove as it is and sets no TentativeTarget.
+//
+// A search that cannot get a thread is not started: SearchBusy stays false, the answer falls
+// through to the fallback elements, and the next call tries again on the same board.
 class Engine {
   public:
     // Resets the board model's CurrentMove. The random source is also used on the
     // user-interface thread only; each search gets a generator of its own seeded from it.
-    Engine(BoardModel& board, RandomSource& random);
+    Engine(BoardModel& board, RandomSource& random, ThreadStarter startThread = StartSearchThread);
     // Waits for a search still running.
     virtual ~Engine();
 
@@ -66,8 +83,21 @@ class Engine {
     void ApplyResult(const SearchResult& result);
     ActionList AnswerMenu(int position);
 
+    // What a result must not overwrite if it changed while the search ran.
+    struct Marks {
+        std::uint32_t pieceDrops = 0;
+        std::uint32_t boardResets = 0;
+        std::uint32_t menuAnswers = 0;
+        std::uint32_t historyResets = 0;
+    };
+    Marks CurrentMarks() const;
+
     BoardModel& board_;
     RandomSource& random_;
+    ThreadStarter startThread_;
+    std::uint32_t menuAnswers_ = 0;
+    std::uint32_t historyResets_ = 0;
+    Marks searchStartMarks_;
 
     // The copy of the reader's pieces the change test compares, taken while no search runs.
     std::vector<mainType> enginePieces_;

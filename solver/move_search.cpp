@@ -15,8 +15,8 @@ constexpr Point kNoPoint{-1, -1};
 constexpr double kPreviewScale = 0.605;
 constexpr double kTentativeScale = 0.61;
 
-// Tray exchanges in a row without a change in the number of open cells before the fallback
-// elements are tried.
+// Repeats before the fallback elements are tried: exchanges after the first of a run that see
+// the same number of open cells as the one before. The third repeat is the fourth exchange.
 constexpr int kFallbackRepeats = 3;
 
 Point OnBoard(const BoardRegions& regions, Point onPreview, double scale) {

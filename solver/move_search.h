@@ -11,9 +11,11 @@
 namespace tessaly {
 
 // Chooses the next puzzle move from a snapshot of the board and the previous searches' history.
-// Pure apart from the random source: it reads nothing but its arguments, so it can run on a
-// thread of its own while the reader rewrites the board model. The move has no valid start when
-// there is nothing to do.
+//
+// Fallback mode starts at the fourth tray exchange in a row that finds the same number of open
+// cells, not the third: the first exchange of a run has no count to compare with and only
+// records it, and the repeats counted after it must reach three. "At the third" is true of the
+// repeats, not of the exchanges; the counting of repeats is what is kept.
 SearchResult FindMove(const BoardSnapshot& board, const SearchHistory& history,
                       RandomSource& random);
 

@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Opens the practice page from disk in headless Chromium for Easy game seed 1 and checks what
 # the browser shows: the title names game 1, and a screenshot of the window matches the picture
-# the native game draws for the same game, pixel for pixel.
-# Usage: check_page.sh <chromium> <practice.html> <tessaly-practice-page-check> [<keep dir>]
+# the native game draws for the same game, pixel for pixel. The browser is watched through its
+# debugging port until the page's module has run and drawn (within a bounded wait); a fixed
+# budget of time was not enough on the first start of a new machine with other tests beside it.
+# Usage: check_page.sh <chromium> <practice.html> <tessaly-practice-page-check>
+#        <tessaly-practice-page-probe> [<keep dir>]
 # With a keep dir, the screenshot and the native picture are left there to look at.
 set -uo pipefail
 
-if [ $# -lt 3 ]; then
-    echo "usage: $0 <chromium> <practice.html> <tessaly-practice-page-check> [<keep dir>]" >&2
+if [ $# -lt 4 ]; then
+    echo "usage: $0 <chromium> <practice.html> <tessaly-practice-page-check>" \
+        "<tessaly-practice-page-probe> [<keep dir>]" >&2
     exit 2
 fi
 chromium=$1
 page=$(realpath "$2")
 checker=$3
-keep=${4:-}
+probe=$4
+keep=${5:-}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessaly-page.XXXXXX")
 browser_pid=""
@@ -28,55 +33,36 @@ trap cleanup EXIT
 
 url="file://$page?difficulty=0&seed=1"
 
-# run_browser <seconds> <stdout file> <chromium arguments...>: one headless run on a profile of
-# its own, ended by its process id when it takes too long.
-run_browser() {
-    local limit=$1 output=$2
-    shift 2
-    "$chromium" --headless --no-sandbox --disable-gpu --no-first-run \
-        --disable-background-networking --disable-component-update --disable-sync --test-type \
-        --hide-scrollbars --user-data-dir="$work/profile-$RANDOM" --window-size=848,600 \
-        --virtual-time-budget=5000 "$@" "$url" >"$output" 2>>"$work/chromium.log" &
-    browser_pid=$!
-    local tenths=0
-    while kill -0 "$browser_pid" 2>/dev/null; do
-        if [ "$tenths" -ge $((limit * 10)) ]; then
-            echo "chromium did not finish within $limit s" >&2
-            kill "$browser_pid" 2>/dev/null
-            wait "$browser_pid" 2>/dev/null
-            browser_pid=""
-            return 1
-        fi
-        sleep 0.1
-        tenths=$((tenths + 1))
-    done
-    local status=0
-    wait "$browser_pid" || status=$?
-    browser_pid=""
-    if [ "$status" -ne 0 ]; then
-        echo "chromium exited with status $status; its log:" >&2
-        tail -n 20 "$work/chromium.log" >&2
-    fi
-    return "$status"
-}
+# The first start of a new machine takes some seconds; the limit leaves room for it.
+limit=120
+expected="Tessaly practice — game 1, 0/50 placed"
+profile="$work/profile"
+"$chromium" --headless --no-sandbox --disable-gpu --no-first-run \
+    --disable-background-networking --disable-component-update --disable-sync --test-type \
+    --hide-scrollbars --user-data-dir="$profile" --window-size=848,600 \
+    --remote-debugging-port=0 "$url" >"$work/chromium.out" 2>>"$work/chromium.log" &
+browser_pid=$!
 
-failed=0
-
-# The title, as the page sets it once the module runs. The first start of a new machine takes
-# some seconds; the limits leave room for it.
-if run_browser 90 "$work/dom.html" --dump-dom; then
-    title=$(grep -o '<title>[^<]*</title>' "$work/dom.html" | sed 's/<[^>]*>//g')
-    echo "title: $title"
-    expected="Tessaly practice — game 1, 0/50 placed"
-    if [ "$title" != "$expected" ]; then
-        echo "FAIL: expected the title \"$expected\"" >&2
-        failed=1
+# The browser writes the port it chose into the profile once it listens.
+port=""
+for ((tenths = 0; tenths < limit * 10; tenths++)); do
+    if [ -s "$profile/DevToolsActivePort" ]; then
+        port=$(head -n 1 "$profile/DevToolsActivePort")
+        break
     fi
-else
-    failed=1
+    if ! kill -0 "$browser_pid" 2>/dev/null; then
+        break
+    fi
+    sleep 0.1
+done
+if [ -z "$port" ]; then
+    echo "FAIL: chromium opened no debugging port within $limit s; its log:" >&2
+    tail -n 20 "$work/chromium.log" >&2
+    exit 1
 fi
 
-if run_browser 90 /dev/null --screenshot="$work/screenshot.png"; then
+failed=0
+if "$probe" "$port" "$expected" "$limit" "$work/screenshot.png" 848 600; then
     native_out=()
     if [ -n "$keep" ]; then
         mkdir -p "$keep"
@@ -88,6 +74,7 @@ if run_browser 90 /dev/null --screenshot="$work/screenshot.png"; then
         failed=1
     fi
 else
+    echo "FAIL: expected the title \"$expected\"" >&2
     failed=1
 fi
 

@@ -10,6 +10,11 @@
 
 #include "config/temp_folder.h"
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace tessaly {
 namespace {
 
@@ -59,6 +64,37 @@ TEST(AtomicFileTest, RefusesReadOnlyFilesAndMissingFolders) {
     EXPECT_EQ(folder.EntryNames(), std::vector<std::string>{"a.ini"});
 }
 
+#ifndef _WIN32
+// The owner's write bit says nothing to a process of another user: in a folder everyone may
+// write to, a rename would replace a file that process could never write itself. The check
+// runs in a child that has become an unprivileged user, so it needs to start as root.
+TEST(AtomicFileTest, RefusesAFileTheSystemDoesNotLetThisUserWrite) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to act as another user";
+    }
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::all);
+    const auto file = folder / "a.ini";
+    WriteBytes(file, "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+
+    constexpr uid_t kNobody = 65534;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+        ::_exit(!dropped ? 2 : ReplaceFileAtomically(file, "new") ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the file was replaced; 2: could not change user";
+    EXPECT_EQ(ReadBytes(file), "old");
+    EXPECT_EQ(folder.EntryNames(), std::vector<std::string>{"a.ini"});
+}
+#endif
+
 TEST(AtomicFileTest, WritingThroughALinkReplacesTheFileItPointsTo) {
     TempFolder folder;
     WriteBytes(folder / "real.ini", "old");
@@ -75,6 +111,19 @@ TEST(AtomicFileTest, ReadingSomethingThatIsNoFileGivesNothing) {
     EXPECT_FALSE(ReadWholeFile(folder.path()));
     WriteBytes(folder / "empty", "");
     EXPECT_EQ(ReadWholeFile(folder / "empty"), "");
+}
+
+TEST(AtomicFileTest, AFileLargerThanTheLimitIsNotRead) {
+    TempFolder folder;
+    const auto file = folder / "a.ini";
+    for (const std::size_t limit : {std::size_t{0}, std::size_t{5}, std::size_t{100000}}) {
+        SCOPED_TRACE(limit);
+        const std::string content(limit, 'x');
+        WriteBytes(file, content);
+        EXPECT_EQ(ReadWholeFile(file, limit), content);
+        WriteBytes(file, content + "y");
+        EXPECT_FALSE(ReadWholeFile(file, limit).has_value());
+    }
 }
 
 }  // namespace

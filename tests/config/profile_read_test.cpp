@@ -53,7 +53,13 @@ TEST(ProfileReadTest, LookupsFollowThePlatformReader) {
         {"CR line ends", "[S]\rk=1\rj=2", "S", "j", "2"},
         {"mixed line ends", "[S]\r\n\rk=1\n\nj=2", "S", "j", "2"},
         {"UTF-8 mark joins line 1", "\xEF\xBB\xBF[S]\r\nk=1\r\n", "S", "k", std::nullopt},
-        {"UTF-16LE file", Utf16Le(u"[S]\r\nk=v\u00e9\u4e2d\r\n"), "S", "k", "v\xE9?"},
+        {"UTF-16LE file reads as UTF-8, characters above U+00FF included",
+         Utf16Le(u"[S]\r\nk=v\u00e9\u4e2d\U0001F3B5\r\n"), "S", "k",
+         "v\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x8E\xB5"},
+        {"UTF-16LE names looked up as UTF-8", Utf16Le(u"[\u00c9t\u00e9]\r\n\u4e2d=1\r\n"),
+         "\xC3\x89t\xC3\xA9", "\xE4\xB8\xAD", "1"},
+        {"ANSI file reads its bytes as they are", "[S]\r\nk=\xE4\xB8\xAD\xE9\r\n", "S", "k",
+         "\xE4\xB8\xAD\xE9"},
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.rule);

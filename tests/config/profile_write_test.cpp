@@ -48,6 +48,8 @@ TEST(ProfileWriteTest, ValuesArePlacedAsThePlatformPlacesThem) {
          "stray=1\r\n# note\r\n[S]\r\njunk line\r\nold=x\r\nstray=2\r\n"},
         {"Unicode file stays Unicode", Utf16Le(u"; \u4e2d\u00e9\r\n[S]\r\nk=1\r\n"), "S", "k",
          "\xE9", Utf16Le(u"; \u4e2d\u00e9\r\n[S]\r\nk=\u00e9\r\n")},
+        {"Unicode file stores UTF-8 text as its characters", Utf16Le(u"[S]\r\nk=1\r\n"), "S", "k",
+         "C:\\\xE4\xB8\xAD\xF0\x9F\x8E\xB5.wav", Utf16Le(u"[S]\r\nk=C:\\\u4e2d\U0001F3B5.wav\r\n")},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.rule);

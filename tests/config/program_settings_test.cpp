@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "config/atomic_file.h"
 #include "config/temp_folder.h"
 
 namespace tessaly {
@@ -109,6 +111,55 @@ TEST_F(ProgramSettingsTest, SavedValuesSurviveTheReloadIncludingTheStartUpSound)
     values.PlaySoundOnStart = false;
     SaveSettings(config_, values);
     EXPECT_FALSE(LoadSettings(config_).PlaySoundOnStart);
+}
+
+// The options dialog's OK saves every value back; a sound file named in characters beyond
+// Latin-1 must come back as the user's file held it, and the untouched lines byte for byte.
+TEST_F(ProgramSettingsTest, AUnicodeFileKeepsItsCharactersThroughLoadAndSave) {
+    const std::string original = Utf16Le(
+        u"; \u30e1\u30e2 \U0001F3B5\r\n[SOUND]\r\nSoundFile:=C:\\\u97f3\\\u0434\u0437.wav\r\n"
+        u"\xD800lone=1\r\n");
+    WriteSettingsFile(original);
+    const ProgramSettings loaded = LoadSettings(config_);
+    EXPECT_EQ(loaded.SoundFile, "C:\\\xE9\x9F\xB3\\\xD0\xB4\xD0\xB7.wav");
+
+    SaveSettings(config_, loaded);
+    const std::string saved = ReadBytes(config_.path());
+    EXPECT_TRUE(saved.starts_with(original)) << "the user's lines changed";
+    EXPECT_EQ(LoadSettings(config_), loaded);
+}
+
+// A settings file is never anywhere near this size; one that is, is not read at all (it could
+// stall the start or exhaust the memory) and, being unreadable, is never written over.
+TEST_F(ProgramSettingsTest, AnOversizedFileGivesTheDefaultsAndIsNeverOverwritten) {
+    const std::string settings = "[SPEED]\r\nPlaySpeed:=3\r\n";
+    const struct {
+        const char* rule;
+        std::size_t size;
+        int speed;
+    } cases[] = {
+        {"exactly at the limit", kReadLimit, 3},
+        {"one byte over the limit", kReadLimit + 1, 1},
+        {"gigabytes", std::size_t{3} << 30, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        WriteSettingsFile(settings);
+        // Sparse: the rest reads as NUL bytes, which end no line, without taking disk space.
+        std::filesystem::resize_file(config_.path(), c.size);
+        EXPECT_EQ(LoadSettings(config_).PlaySpeed, c.speed);
+
+        ProgramSettings values;
+        values.PlaySpeed = 9;
+        const bool fits = c.speed == 3;
+        EXPECT_EQ(config_.WriteInt("SPEED", "PlaySpeed:", 9), fits);
+        if (!fits) {
+            EXPECT_EQ(std::filesystem::file_size(config_.path()), c.size);
+            std::string start(settings.size(), '\0');
+            std::ifstream(config_.path(), std::ios::binary).read(start.data(), start.size());
+            EXPECT_EQ(start, settings);
+        }
+    }
 }
 
 TEST_F(ProgramSettingsTest, FailedSaveKeepsTheOldFile) {

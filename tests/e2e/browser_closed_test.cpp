@@ -22,7 +22,16 @@ TEST_F(BrowserClosedTest, EndsPlayWithGameNotFound) {
         WaitFor([&] { return runner->Output().find("status: Playing...") != std::string::npos; },
                 std::chrono::seconds(60)))
         << runner->Output();
-    std::this_thread::sleep_for(std::chrono::seconds(8));
+    // A piece placed shows in the page's title: then the puzzle is surely underway.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const std::string title = desktop().GetWindowTitle(browser().Window());
+            return title.find("game 1, ") != std::string::npos &&
+                   title.find(", 0/") == std::string::npos;
+        },
+        std::chrono::seconds(120)))
+        << desktop().GetWindowTitle(browser().Window()) << "\n"
+        << runner->Output();
     browser().Close();
     const RunnerResult result = runner->Wait(std::chrono::seconds(60));
     EXPECT_EQ(result.exitStatus, 3) << result.output;

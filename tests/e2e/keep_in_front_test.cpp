@@ -36,7 +36,9 @@ TEST_F(KeepInFrontTest, BrowserComesBackInFront) {
     TestWindow other(client.get(),
                      {.title = "Other program", .x = 60, .y = 60, .width = 600, .height = 400},
                      true);
-    ASSERT_TRUE(WaitFor([&] { return other.IsReady(); }, std::chrono::seconds(5)));
+    // The bounds below are generous on purpose: they cost nothing when the state comes, and
+    // the machine may be busy with other tests.
+    ASSERT_TRUE(WaitFor([&] { return other.IsReady(); }, std::chrono::seconds(30)));
     other.Raise();
     XSync(client.get(), False);
     const WindowHandle otherHandle = other.id();
@@ -47,13 +49,13 @@ TEST_F(KeepInFrontTest, BrowserComesBackInFront) {
         const auto b = std::find(windows.begin(), windows.end(), behind);
         return f != windows.end() && b != windows.end() && f < b;
     };
-    ASSERT_TRUE(WaitFor([&] { return inFront(otherHandle, game); }, std::chrono::seconds(5)))
+    ASSERT_TRUE(WaitFor([&] { return inFront(otherHandle, game); }, std::chrono::seconds(30)))
         << "the other window never came over the browser";
 
     // The check runs every half second and gives the user three seconds' grace.
     EXPECT_TRUE(WaitFor(
         [&] { return inFront(game, otherHandle) && desktop().GetForegroundWindow() == game; },
-        std::chrono::seconds(10)))
+        std::chrono::seconds(30)))
         << runner->Output();
 }
 

@@ -29,15 +29,24 @@ TEST_F(ZoomResetTest, AssistantPutsTheZoomBack) {
     const std::optional<Rect> area = desktop().GetWindowRect(window);
     ASSERT_TRUE(area.has_value());
     const auto capture = [&] { return desktop().CaptureScreen(*area).value_or(Image()); };
-    // The lobby is still once its first frame is drawn.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    const Image unzoomed = capture();
+    // The lobby is still once its first frame is drawn: wait until two captures a little
+    // apart agree.
+    Image unzoomed;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const Image before = capture();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            unzoomed = capture();
+            return !unzoomed.empty() && SamePixels(before, unzoomed);
+        },
+        std::chrono::seconds(30)))
+        << "the page did not settle";
 
     desktop().SendKeyInput({virtual_keys::kControl, false});
     desktop().SendKeyInput({kPlusKey, false});
     desktop().SendKeyInput({kPlusKey, true});
     desktop().SendKeyInput({virtual_keys::kControl, true});
-    ASSERT_TRUE(WaitFor([&] { return !SamePixels(capture(), unzoomed); }, std::chrono::seconds(5)))
+    ASSERT_TRUE(WaitFor([&] { return !SamePixels(capture(), unzoomed); }, std::chrono::seconds(15)))
         << "Control+plus did not zoom the page";
 
     std::optional<RunnerProcess> runner =

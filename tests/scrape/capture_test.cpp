@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "diagnostics/diagnostic_log.h"
 #include "platform/fake/fake_desktop.h"
 
 namespace tessaly {
@@ -11,15 +15,18 @@ namespace {
 void PaintCoordinates(Image& screen) {
     for (int y = 0; y < screen.height(); ++y) {
         for (int x = 0; x < screen.width(); ++x) {
-            screen.setPixel(x, y, MakeColor(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                            static_cast<std::uint8_t>(x >> 8 | (y >> 8) << 4)));
+            screen.setPixel(x, y,
+                            MakeColor(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                      static_cast<std::uint8_t>(x >> 8 | (y >> 8) << 4)));
         }
     }
 }
 
 class CaptureTest : public ::testing::Test {
-protected:
-    CaptureTest() : desktop_(1920, 1080), capture_(desktop_) { PaintCoordinates(desktop_.screen()); }
+  protected:
+    CaptureTest() : desktop_(1920, 1080), capture_(desktop_) {
+        PaintCoordinates(desktop_.screen());
+    }
 
     FakeDesktop desktop_;
     FrameCapture capture_;
@@ -48,7 +55,8 @@ TEST_F(CaptureTest, AreasOfOtherWindowsComeFromTheLastFrame) {
 }
 
 TEST_F(CaptureTest, DesktopAreasAreLiveScreenCopies) {
-    const std::optional<Image> area = capture_.CaptureArea(desktop_.GetDesktopWindow(), {5, 6, 9, 8});
+    const std::optional<Image> area =
+        capture_.CaptureArea(desktop_.GetDesktopWindow(), {5, 6, 9, 8});
     ASSERT_TRUE(area);
     EXPECT_EQ(area->size(), (Size{5, 3}));
     EXPECT_EQ(area->pixel(4, 2), desktop_.screen().pixel(9, 8));
@@ -65,7 +73,9 @@ TEST_F(CaptureTest, WindowDeviceContextUsesWindowCoordinates) {
     EXPECT_FALSE(capture_.CaptureFromWindowDC(window, {0, 0, 1, 1}));
 }
 
-TEST_F(CaptureTest, FailedOrVanishedCapturesLeaveADefinedFrame) {
+// A failed capture is no longer silent: the diagnostic log says why the frame is black.
+TEST_F(CaptureTest, FailedOrVanishedCapturesLeaveADefinedFrameAndARecord) {
+    Diagnostics().Clear();
     const WindowHandle window = desktop_.AddWindow({0, 0, 10, 10});
     desktop_.SetCaptureFails(true);
     EXPECT_FALSE(capture_.CaptureWindowFrame(window));
@@ -73,15 +83,20 @@ TEST_F(CaptureTest, FailedOrVanishedCapturesLeaveADefinedFrame) {
     desktop_.DestroyWindow(window);
     EXPECT_FALSE(capture_.CaptureWindowFrame(window));
     EXPECT_TRUE(capture_.CurrentFrame().empty());
+
+    const std::vector<std::string> lines = Diagnostics().Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].ends_with("screen not readable, black frame")) << lines[0];
+    EXPECT_TRUE(lines[1].ends_with("no window rectangle")) << lines[1];
 }
 
 TEST_F(CaptureTest, WindowPartlyOffScreenCapturesBlackBeyondTheEdge) {
     const WindowHandle window = desktop_.AddWindow({1900, -5, 1930, 10});
     ASSERT_TRUE(capture_.CaptureWindowFrame(window));
     const Image& frame = capture_.CurrentFrame();
-    EXPECT_EQ(frame.pixel(0, 0), 0x000000u);                     // above the screen
+    EXPECT_EQ(frame.pixel(0, 0), 0x000000u);  // above the screen
     EXPECT_EQ(frame.pixel(0, 5), desktop_.screen().pixel(1900, 0));
-    EXPECT_EQ(frame.pixel(25, 10), 0x000000u);                   // right of the screen
+    EXPECT_EQ(frame.pixel(25, 10), 0x000000u);  // right of the screen
 }
 
 TEST(CropBitmapTest, SinglePixelAndOutsideTheSource) {

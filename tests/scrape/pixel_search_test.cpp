@@ -288,8 +288,13 @@ TEST(DiffBitmapsTest, RowsPairFromTheBottomAndTheRestKeepsTheReference) {
     EXPECT_EQ(diff.pixel(4, 6), 0x0000FFu);
     EXPECT_EQ(diff.pixel(0, 3), 0x0000FFu);
 
-    // Offsets that push the pairing past the current picture compare nothing.
+    // Offsets that push the pairing up to or past the current picture's edge compare nothing;
+    // one past the width while the rows still overlap once made the row length negative.
     EXPECT_EQ(DiffBitmaps(large, small, 0, 4, 0), large);
+    EXPECT_EQ(DiffBitmaps(large, small, 0, 5, 0), large);
+    EXPECT_EQ(DiffBitmaps(large, small, 0, 0, 3), large);
+    EXPECT_EQ(DiffBitmaps(large, small, 0, 0, 4), large);
+    EXPECT_EQ(DiffBitmaps(large, small, 0, 5, 4), large);
     EXPECT_EQ(DiffBitmaps(large, small, 0, 0, 9), large);
     EXPECT_EQ(DiffBitmaps(small, small, 0, -1, 0), small);
     EXPECT_EQ(DiffBitmaps(small, small, 0, 0, -1), small);

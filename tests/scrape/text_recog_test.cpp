@@ -149,6 +149,38 @@ TEST_F(TextRecogTest, GlyphsTouchingTheAreaEdgesAreNotRead) {
     EXPECT_EQ(Read({19, 28, 32, 45}), "171");
 }
 
+// The trimming search looks at every row but the area's last; ink there alone is no glyph it
+// can see, even when the table holds a flat entry that one row would match.
+TEST_F(TextRecogTest, InkOnlyInTheAreasLastRowReadsAsAnUnknownGlyph) {
+    const Codes dash = {1, 5, 1, 0};
+    table_.clear();
+    AppendSection(table_, kScoreFont, 75, {{kSevenRows, -7}, {dash, -'-'}});
+    DrawText({kSevenRows}, 20, 30, kInk);
+    DrawText({dash}, 40, 50, kInk);
+    EXPECT_EQ(Read({10, 20, 60, 50}), "7.");
+    // One row higher up the dash is inside the search and is read.
+    EXPECT_EQ(Read({10, 20, 60, 51}), "7-");
+}
+
+// The next glyph is looked for from the right edge + step - 1: past a blank column that
+// neighbours share, a larger step lands in or after the next glyph and skips it.
+TEST_F(TextRecogTest, TheStepSetsWhereTheNextGlyphIsLookedFor) {
+    DrawText({kSevenRows, BarRows(13), kSevenRows, BarRows(13)}, 20, 30, kInk);
+    const struct {
+        int step;
+        const char* text;
+    } cases[] = {
+        {1, "7171"}, {0, "7171"}, {-5, "7171"}, {2, "77"}, {3, "77"}, {4, "71"}, {100, "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        EXPECT_TRUE(capture_.CaptureWindowFrame(window_));
+        TextRecog recog(capture_, table_);
+        recog.Initialise(window_, 0, 0, kScoreFont);
+        EXPECT_EQ(recog.ReadText({10, 20, 60, 50}, kInk, kPaper, 25, c.step, true, false), c.text);
+    }
+}
+
 TEST_F(TextRecogTest, FailedAreaCaptureGivesNoText) {
     DrawText({kSevenRows}, 20, 30, kInk);
     const TextRecog recog(capture_, table_, desktop_.GetDesktopWindow(), kScoreFont);

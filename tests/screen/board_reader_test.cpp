@@ -212,6 +212,9 @@ TEST(ResetBoardTest, ClearsThePuzzleAndKeepsWhatOutlivesIt) {
         EXPECT_FALSE(board.PiecesGathered);
         EXPECT_FALSE(board.FallbackMode);
         EXPECT_EQ(board.CurrentMove, piecesKnown ? kNoMove : kOldMove);
+        // Counted, so that a search started before can tell its result came late.
+        EXPECT_EQ(board.BoardResets, 1u);
+        EXPECT_EQ(board.PieceDrops, 1u);
 
         const BoardModel before = BusyBoard(piecesKnown);
         EXPECT_EQ(board.StartSnapshot, before.StartSnapshot);
@@ -231,6 +234,8 @@ TEST(DropPiecesTest, DropsPiecesAndMoveButKeepsTheBoard) {
         EXPECT_TRUE(board.Pieces.empty());
         EXPECT_FALSE(board.FallbackMode);
         EXPECT_EQ(board.CurrentMove, piecesKnown ? kNoMove : kOldMove);
+        EXPECT_EQ(board.PieceDrops, 1u);
+        EXPECT_EQ(board.BoardResets, 0u);
 
         const BoardModel before = BusyBoard(piecesKnown);
         EXPECT_EQ(board.ReferenceImage, before.ReferenceImage);

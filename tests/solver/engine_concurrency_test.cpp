@@ -9,6 +9,7 @@
 
 #include "scrape/color_match.h"
 #include "scrape/template_search.h"
+#include "search_threads.h"
 #include "solver/engine.h"
 #include "solver_board.h"
 
@@ -22,6 +23,9 @@ constexpr int kSnapshots = 4;
 // enough to overlap many rebuilds, and the last considered piece decides the move.
 constexpr int kSlowPieces = 3;
 constexpr int kSearches = 16;
+// Rebuilds while each search is held at its start, so every search overlaps some whatever the
+// machine's load; more follow while it runs.
+constexpr int kHeldRebuilds = 2;
 
 // Version v of the board: its own start snapshot, an identifiable piece matching one inner
 // cell of that snapshot, a board origin of its own, rebuilt lists and fresh pictures.
@@ -98,15 +102,19 @@ TEST(EngineConcurrencyTest, SearchesSeeOneVersionOfABoardRebuiltWhileTheyRun) {
     board.PuzzleStarted = true;
     board.PiecesGathered = true;
     RandomSource random(3);
-    Engine engine(board, random);
+    SearchThreads threads;
+    Engine engine(board, random, threads.Starter());
     const VersionedBoard versions;
     const ReaderSearch readerSearch;
     const std::string state(31, '.');
 
     int version = 0;
     int checked = 0;
-    int rebuildsDuringSearches = 0;
     int searched = 0;  // the version the running search started from; 0 = none
+    const auto rebuild = [&] {
+        versions.Rebuild(board, ++version);
+        ASSERT_TRUE(readerSearch.Check()) << "the reader's search lost its own tolerance";
+    };
     while (checked < kSearches) {
         if (searched > 0 && !engine.PollSearch()) {
             EXPECT_EQ(board.CurrentMove, VersionedBoard::ExpectedMove(searched))
@@ -114,19 +122,21 @@ TEST(EngineConcurrencyTest, SearchesSeeOneVersionOfABoardRebuiltWhileTheyRun) {
             ++checked;
             searched = 0;
         }
-        versions.Rebuild(board, ++version);
-        ASSERT_TRUE(readerSearch.Check()) << "the reader's search lost its own tolerance";
+        rebuild();
         if (engine.SearchBusy()) {
-            ++rebuildsDuringSearches;
             continue;
         }
+        threads.Hold();
         const int before = engine.SearchesStarted();
         engine.Decide(state);
         ASSERT_EQ(engine.SearchesStarted(), before + 1) << "every version is a change";
         searched = version;
+        // Not a timing matter: a held search has surely not finished.
+        for (int i = 0; i < kHeldRebuilds; ++i) {
+            rebuild();
+        }
+        threads.Release();
     }
-    // Not a timing requirement: without overlap the test would show nothing.
-    EXPECT_GT(rebuildsDuringSearches, kSearches);
 }
 
 }  // namespace

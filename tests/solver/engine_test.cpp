@@ -204,7 +204,9 @@ TEST_F(EngineTest, TheChangeTestLooksAtPiecesPickupsTraysAndOpenCells) {
     }
 }
 
-TEST_F(EngineTest, TrayExchangesWithoutProgressTurnOnFallbackModeThroughTheSearch) {
+// Fallback mode starts with the fourth exchange in a row, the third to repeat the count of
+// open cells of the one before it.
+TEST_F(EngineTest, TheFourthTrayExchangeWithoutProgressTurnsOnFallbackModeThroughTheSearch) {
     ParkEveryPiece();
     const bool fallbackAfter[] = {false, false, false, true};
     for (const bool fallback : fallbackAfter) {

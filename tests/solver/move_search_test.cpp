@@ -55,9 +55,10 @@ TEST(FindMoveTest, GathersTheStartPiecesOneAfterAnother) {
     EXPECT_EQ(Search(board).Move.From(), kInTrayA);
 }
 
-// With tray A empty the trays swap roles; the third repeat without progress after a first
-// exchange turns on the fallback elements.
-TEST(FindMoveTest, ExchangesTheTraysAndCountsExchangesWithoutProgress) {
+// With tray A empty the trays swap roles. The first exchange only records the number of open
+// cells; each later one that sees the same number is a repeat, and the third repeat (the
+// fourth exchange in a row without progress) turns on the fallback elements.
+TEST(FindMoveTest, ExchangesTheTraysAndTurnsOnFallbackAtTheFourthExchangeWithoutProgress) {
     BoardSnapshot board = PuzzleBoard(kHard);
     board.Pieces = {PieceAt(kInTrayC)};
     board.OpenCells = {4, 7, 9};

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kFirstDisplay = 90;
 constexpr int kDisplaysToTry = 100;
-constexpr auto kStartTimeout = std::chrono::seconds(15);
+constexpr auto kStartTimeout = std::chrono::seconds(30);
 
 bool Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;

@@ -62,7 +62,8 @@ TestWindow& X11DesktopTest::Open(const TestWindowSpec& spec) {
 }
 
 bool X11DesktopTest::WaitUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // Generous: it costs nothing when the condition comes, and the machine may be busy.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return false;

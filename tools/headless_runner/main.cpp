@@ -16,6 +16,7 @@
 #include "app/headless_loop.h"
 #include "app/play_cycle.h"
 #include "app/null_front_end.h"
+#include "diagnostics/diagnostic_log.h"
 #include "platform/x11/x11_desktop.h"
 #include "practice_title.h"
 #include "run_options.h"
@@ -279,5 +280,14 @@ int main(int argc, char** argv) {
         return kUsage;
     }
     Runner runner(*desktop, *options, argv[0]);
-    return runner.Run();
+    const int status = runner.Run();
+    if (options->trace) {
+        // What led up to the end, however it came: browser, screens, actions, failures.
+        std::printf("diagnostic log:\n");
+        for (const std::string& line : Diagnostics().Lines()) {
+            std::printf("  %s\n", line.c_str());
+        }
+        std::fflush(stdout);
+    }
+    return status;
 }

@@ -16,7 +16,8 @@ struct RunOptions {
     bool monitorOnly = false;
     // Prints the process's CPU time over the run as a share of one core.
     bool cpuReport = false;
-    // Prints what the reader and the cycle hold every two seconds.
+    // Prints what the reader and the cycle hold every two seconds, and at the end the
+    // diagnostic log: the recent events that led up to it.
     bool trace = false;
     // The pause between actions in steps of 301 ms (1..10); 0 keeps the settings file's.
     int playSpeed = 0;
