@@ -175,9 +175,8 @@ TEST_F(TextRecogTest, TheStepSetsWhereTheNextGlyphIsLookedFor) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         EXPECT_TRUE(capture_.CaptureWindowFrame(window_));
-        TextRecog recog(capture_, table_);
-        recog.Initialise(window_, 0, 0, kScoreFont);
-        EXPECT_EQ(recog.ReadText({10, 20, 60, 50}, kInk, kPaper, 25, c.step, true, false), c.text);
+        const TextRecog recog(capture_, table_, window_, kScoreFont);
+        EXPECT_EQ(recog.ReadText({10, 20, 60, 50}, kInk, kPaper, 25, c.step, true), c.text);
     }
 }
 
