@@ -36,7 +36,7 @@ Assistant::Assistant(Desktop& desktop, FrontEnd frontEnd, std::string executable
       mouse_(desktop, random_),
       executor_(desktop, screen_, board_, mouse_, frontEnd.pump, *this),
       game_(screen_, engine_, executor_, board_),
-      pointer_(desktop, mouse_),
+      pointer_(desktop, mouse_, frontEnd.window, frontEnd.placement),
       cycle_({.timers = frontEnd.timers,
               .game = game_,
               .pointer = pointer_,
@@ -58,7 +58,6 @@ Assistant::Assistant(Desktop& desktop, FrontEnd frontEnd, std::string executable
              .settingsChanged = [this] { engine_.NoteSettingsChanged(); }}) {}
 
 void Assistant::Start() {
-    pointer_.SetAutoPlayButton(frontEnd_.window.AutoPlayButtonWindow());
     StartupContext context{.host = *this,
                            .skin = skin_,
                            .placement = frontEnd_.placement,
@@ -99,6 +98,17 @@ void Assistant::OnMinimize() {
 
 DisplayPaintPlan Assistant::PaintDisplay() {
     return display_.Paint(settings_.AlwaysHint, screen_.DisplayImage().area);
+}
+
+const Image& Assistant::PaintDisplayPicture(Size controlSize) {
+    const DisplayPaintPlan plan = PaintDisplay();
+    const ResourceRegistry& resources = ProgramResources();
+    PaintBoardDisplay(displayCanvas_, controlSize, plan,
+                      {.skin = resources.Find(BoardDisplayModel::kSkinId),
+                       .pointer = resources.Find(BoardDisplayModel::kPointerId),
+                       .slotImages = screen_.SlotImages(),
+                       .playArea = screen_.DisplayImage().picture});
+    return displayCanvas_;
 }
 
 BugReportSubject Assistant::BugReportAbout() const {

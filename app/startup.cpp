@@ -103,7 +103,13 @@ void RunStartupStep(StartupContext& context, StartupStep step) {
             if (const std::optional<DensityLayout> layout =
                     DensityLayoutFor(host.DensitySum(), host.SkinBitmapSize())) {
                 context.placement.MoveControl(ControlId::Display, layout->display);
+                const Size before = context.placement.WindowSize();
                 context.placement.ResizeWindow(layout->window);
+                // The frame keeps its size, so the client area grows by as much as the window;
+                // the text slots follow at once, and again at the front end's size event.
+                const Size client = context.skin.ClientSize();
+                context.skin.Resize({client.width + layout->window.width - before.width,
+                                     client.height + layout->window.height - before.height});
             }
             break;
         case StartupStep::StartTimers:

@@ -155,9 +155,9 @@ class ScriptedGame : public CycleGame {
 };
 
 // The user's mouse on the fake desktop, with the main window's AutoPlay button as a window.
-class DesktopPointer : public CyclePointer {
+class FakeDesktopPointer : public CyclePointer {
   public:
-    explicit DesktopPointer(FakeDesktop& desktop) : desktop_(desktop) {}
+    explicit FakeDesktopPointer(FakeDesktop& desktop) : desktop_(desktop) {}
     bool PrimaryButtonDown() const override {
         return desktop_.IsKeyDown(virtual_keys::kLeftButton);
     }
@@ -253,7 +253,7 @@ class PlayCycleTest : public ::testing::Test {
     ProgramSettings settings_;
     HeadlessLoop loop_{desktop_};
     ScriptedGame game_{desktop_, loop_, settings_};
-    DesktopPointer pointer_{desktop_};
+    FakeDesktopPointer pointer_{desktop_};
     TickClock clock_{desktop_};
     GameStatistics statistics_{skin_,
                                {.IsGameForeground = [this] { return game_.IsGameForeground(); },

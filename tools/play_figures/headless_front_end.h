@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,6 @@ class HeadlessFrontEnd : public MainWindowHost,
 
     FrontEnd Lend(TimerHost& timers, MessagePump& pump);
 
-    WindowHandle MainWindow() const { return mainWindow_; }
     // Where a press on a button lands: its centre, in screen pixels.
     Point ButtonPoint(ControlId button) const;
     bool ControlEnabled(ControlId control) const;
@@ -48,7 +48,8 @@ class HeadlessFrontEnd : public MainWindowHost,
     Size ClientSize() const override;
     int DensitySum() const override { return 192; }
     Size SkinBitmapSize() const override { return SkinLayout::kSkinSize; }
-    WindowHandle AutoPlayButtonWindow() const override { return autoPlayButton_; }
+    WindowHandle MainWindow() const override { return mainWindow_; }
+    std::optional<Point> ClientOriginOnScreen() const override;
 
     // SkinView
     void InvalidateArea(const Bounds&) override {}
