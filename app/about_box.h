@@ -5,14 +5,15 @@
 
 #include "app/front_end.h"
 #include "app/web_pages.h"
+#include "app/window_resources.h"
 #include "input/geometry.h"
 
 namespace tessaly {
 
 // The texts of the about box (dialog 100).
 struct AboutBoxTexts {
-    static constexpr std::string_view kCaption = "About Tessaly";
-    static constexpr std::string_view kTitle = "Tessaly 4.0 - Pogo version";
+    static constexpr std::string_view kCaption = window_caption::kAboutBox;
+    static constexpr std::string_view kTitle = window_caption::kMainWindow;
     static constexpr std::string_view kRightsNotice =
         "Copyright (C) the Tessaly authors. All rights reserved.";
     static constexpr std::string_view kWarning =

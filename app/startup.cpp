@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/window_resources.h"
 #include "config/config.h"
 #include "config/program_path.h"
 
@@ -11,8 +12,6 @@ constexpr int kFirstDenseSum = 194;
 constexpr int kDenserSum = 242;
 constexpr int kDensestSum = 290;
 constexpr double kWidthFactor = 1.03;
-
-constexpr Size kButtonSize{90, 28};
 
 }  // namespace
 
@@ -31,17 +30,10 @@ std::optional<DensityLayout> DensityLayoutFor(int densitySum, Size skinSize) {
 }
 
 Bounds StartupButtonBounds(ControlId button) {
-    switch (button) {
-        case ControlId::ShowHint:
-            return {16, 234, kButtonSize.width, kButtonSize.height};
-        case ControlId::PlayHint:
-            return {16, 271, kButtonSize.width, kButtonSize.height};
-        case ControlId::AutoPlay:
-            return {122, 234, kButtonSize.width, kButtonSize.height};
-        case ControlId::Collapse:
-            return {122, 271, kButtonSize.width, kButtonSize.height};
-        case ControlId::Display:
-            break;
+    for (const MainWindowControl& control : MainWindowLayout::Buttons()) {
+        if (control.id == button) {
+            return control.bounds;
+        }
     }
     return {};
 }
