@@ -1,0 +1,102 @@
+#include "ui/wx/c_skin_dialog.h"
+
+#include <wx/dcclient.h>
+
+#include "app/startup.h"
+#include "ui/wx/wx_picture.h"
+
+namespace tessaly {
+
+namespace {
+
+wxRect ToWxRect(const Bounds& bounds) {
+    return {bounds.x, bounds.y, bounds.width, bounds.height};
+}
+
+}  // namespace
+
+CSkinDialog::CSkinDialog(const wxString& caption, int skinId)
+    : wxFrame(nullptr, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
+              wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX)),
+      skin_(ResourceBitmap(skinId)),
+      skinFont_(wxFontInfo(wxSize(0, SkinTextStyle::kPixelHeight))
+                    .FaceName(kSkinFace)
+                    .Family(wxFONTFAMILY_SWISS)) {
+    // One full-size child: a frame stretches its only child over the client area, and the
+    // buttons sit on it so their places are client coordinates.
+    surface_ = new wxPanel(this, wxID_ANY);
+    surface_->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    surface_->Bind(wxEVT_PAINT, &CSkinDialog::OnPaint, this);
+    for (const ControlId id :
+         {ControlId::AutoPlay, ControlId::ShowHint, ControlId::PlayHint, ControlId::Collapse}) {
+        buttons_[id] = new CBitmapBtn(surface_, id, StartupButtonBounds(id));
+    }
+    SetClientSize(SkinLayout::kSkinSize.width, SkinLayout::kSkinSize.height);
+}
+
+CBitmapBtn* CSkinDialog::Button(ControlId id) const {
+    const auto it = buttons_.find(id);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+wxWindow* CSkinDialog::Control(ControlId id) const {
+    return Button(id);
+}
+
+void CSkinDialog::InvalidateArea(const Bounds& area) {
+    surface_->RefreshRect(ToWxRect(area), true);
+}
+
+void CSkinDialog::RedrawWindow() {
+    surface_->Update();
+    surface_->Refresh(true);
+    for (const auto& [id, button] : buttons_) {
+        button->Refresh(false);
+    }
+}
+
+void CSkinDialog::SetButtonImages(ControlId button, const FaceImages& images) {
+    if (CBitmapBtn* control = Button(button)) {
+        control->LoadBitmaps(images);
+    }
+}
+
+void CSkinDialog::EnableControl(ControlId control, bool enabled) {
+    if (wxWindow* window = Control(control)) {
+        window->Enable(enabled);
+        window->Refresh(false);
+    }
+}
+
+void CSkinDialog::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(surface_);
+    const wxSize client = surface_->GetClientSize();
+    const int sourceRow = layout_ != nullptr ? layout_->SkinSourceRow() : 0;
+    // Below the skin (a client area larger than the picture) the panel's own colour shows.
+    dc.SetBackground(wxBrush(wxColour(0xD8, 0xCF, 0xB0)));
+    if (client.x > skin_.GetWidth() || client.y > skin_.GetHeight() - sourceRow) {
+        dc.Clear();
+    }
+    if (skin_.IsOk() && sourceRow < skin_.GetHeight()) {
+        const int width = std::min(client.x, skin_.GetWidth());
+        const int height = std::min(client.y, skin_.GetHeight() - sourceRow);
+        dc.DrawBitmap(skin_.GetSubBitmap(wxRect(0, sourceRow, width, height)), 0, 0, false);
+    }
+    if (layout_ == nullptr) {
+        return;
+    }
+    dc.SetFont(skinFont_);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetTextForeground(*wxBLACK);
+    for (std::size_t slot = 0; slot < SkinLayout::kSlotCount; ++slot) {
+        const std::string& text = layout_->SlotText(slot);
+        const Bounds& area = layout_->SlotArea(slot);
+        if (text.empty() || area.width <= 0 || area.height <= 0) {
+            continue;
+        }
+        wxDCClipper clip(dc, ToWxRect(area));
+        dc.DrawText(wxString::FromUTF8(text), area.x, area.y);
+    }
+}
+
+}  // namespace tessaly
