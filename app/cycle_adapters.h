@@ -29,9 +29,8 @@ class ScreenGame : public CycleGame {
     bool HasBrowserWindow() const override { return screen_.HasBrowserWindow(); }
     bool IsGameForeground() const override { return screen_.IsGameForeground(); }
     void ActivateGameWindow() override { screen_.ActivateGameWindow(); }
-    // The reader keeps the zoom-reset wait to itself, so the status line always shows the
-    // ordinary search text.
-    bool BrowserSettling() const override { return false; }
+    // A newly found browser settles until its page zoom has been reset.
+    bool BrowserSettling() const override { return screen_.ZoomResetPending(); }
     MoveRecord CurrentMove() const override { return board_.CurrentMove; }
     Rect DisplayArea() const override { return screen_.DisplayImage().area; }
 
