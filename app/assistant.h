@@ -8,6 +8,7 @@
 #include "app/front_end.h"
 #include "app/game_statistics.h"
 #include "app/menu_commands.h"
+#include "app/play_again_rules.h"
 #include "app/play_cycle.h"
 #include "app/play_cycle_parts.h"
 #include "app/skin_layout.h"
@@ -110,9 +111,10 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
 
     // PlayControls, for the executor.
     bool AutoPlayOn() const override { return cycle_.AutoPlayOn(); }
-    bool PlayHintMode() const override { return cycle_.PlayHintMode(); }
     int PlaySpeed() const override { return settings_.PlaySpeed; }
-    bool AlwaysPlayAgain() const override { return settings_.AlwaysPlayAgain; }
+    bool MayPlayAgain() const override {
+        return tessaly::MayPlayAgain(settings_, cycle_.PlayHintMode());
+    }
 
     // PlayMode, for the reader, which is made before the cycle.
     bool AutomaticPlay() const override { return cycle_.AutoPlayOn(); }

@@ -13,9 +13,8 @@ namespace {
 class StoppedPlay : public PlayControls {
   public:
     bool AutoPlayOn() const override { return false; }
-    bool PlayHintMode() const override { return false; }
     int PlaySpeed() const override { return 1; }
-    bool AlwaysPlayAgain() const override { return false; }
+    bool MayPlayAgain() const override { return false; }
 };
 
 // The real reader, solver and executor behind the play cycle's view of the game, on a desktop
