@@ -44,7 +44,7 @@ CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
     support_.SetParent(this);
     SetMenuBar(MakeMainMenu().release());
     // The menu bar takes height from the client area; the skin needs all of it.
-    SetClientSize(SkinLayout::kSkinSize.width, SkinLayout::kSkinSize.height);
+    FixClientSize({SkinLayout::kSkinSize.width, SkinLayout::kSkinSize.height});
     FrontEnd frontEnd{.window = *this,
                       .skin = *this,
                       .display = *this,
@@ -95,11 +95,17 @@ void CCorvaneDlg::BindEvents() {
         static_cast<int>(ControlId::Collapse));
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnCommand(event.GetId()); });
     Bind(wxEVT_CLOSE_WINDOW, &CCorvaneDlg::OnClose, this);
-    // Collapse, the density rule and the window manager all change the size: the text slots
-    // follow it.
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        const wxSize client = GetClientSize();
-        assistant_->OnSize({client.x, client.y});
+    // Collapse, the density rule and the window manager all change the size; the text slots
+    // follow it. The surface fills the client area. wx reports a size change inside the call that
+    // made it, while the collapse rule moves the text slots itself right after resizing and expects
+    // the confirmation later, as the window manager gives it elsewhere: the size is passed on
+    // once the current event is done, and the skin repainted with it.
+    Surface()->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        CallAfter([this] {
+            const wxSize client = Surface()->GetClientSize();
+            assistant_->OnSize({client.x, client.y});
+            Surface()->Refresh(false);
+        });
         event.Skip();
     });
     Bind(wxEVT_ICONIZE, [this](wxIconizeEvent& event) {
@@ -226,12 +232,10 @@ Size CCorvaneDlg::WindowSize() const {
 }
 
 void CCorvaneDlg::ResizeWindow(Size size) {
-    // Without a resize border GTK keeps a window at its size hints; they move with it.
-    SetMinSize(wxDefaultSize);
-    SetMaxSize(wxDefaultSize);
-    SetSize(size.width, size.height);
-    SetMinSize(wxSize(size.width, size.height));
-    SetMaxSize(wxSize(size.width, size.height));
+    // The frame's decorations and menu bar stay as they are: the change is the client area's.
+    const wxSize window = GetSize();
+    const wxSize client = GetClientSize();
+    FixClientSize({client.x + size.width - window.x, client.y + size.height - window.y});
 }
 
 Bounds CCorvaneDlg::ControlBounds(ControlId control) const {

@@ -16,8 +16,11 @@ wxRect ToWxRect(const Bounds& bounds) {
 }  // namespace
 
 CSkinDialog::CSkinDialog(const wxString& caption, int skinId)
+    // GTK keeps a window without a resize border at the size its contents ask for, so the
+    // program could not resize it (collapse, the density rule); the border stays and size hints
+    // keep the user from dragging it.
     : wxFrame(nullptr, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
-              wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX)),
+              wxDEFAULT_FRAME_STYLE & ~wxMAXIMIZE_BOX),
       skin_(ResourceBitmap(skinId)),
       skinFont_(wxFontInfo(wxSize(0, SkinTextStyle::kPixelHeight))
                     .FaceName(kSkinFace)
@@ -31,7 +34,15 @@ CSkinDialog::CSkinDialog(const wxString& caption, int skinId)
          {ControlId::AutoPlay, ControlId::ShowHint, ControlId::PlayHint, ControlId::Collapse}) {
         buttons_[id] = new CBitmapBtn(surface_, id, StartupButtonBounds(id));
     }
-    SetClientSize(SkinLayout::kSkinSize.width, SkinLayout::kSkinSize.height);
+    FixClientSize({SkinLayout::kSkinSize.width, SkinLayout::kSkinSize.height});
+}
+
+void CSkinDialog::FixClientSize(const wxSize& size) {
+    SetMinClientSize(wxDefaultSize);
+    SetMaxClientSize(wxDefaultSize);
+    SetClientSize(size);
+    SetMinClientSize(size);
+    SetMaxClientSize(size);
 }
 
 CBitmapBtn* CSkinDialog::Button(ControlId id) const {

@@ -36,6 +36,9 @@ class CSkinDialog : public wxFrame, public SkinView {
     void SetButtonImages(ControlId button, const FaceImages& images) override;
     void EnableControl(ControlId control, bool enabled) override;
 
+    // Sets the client area's size and keeps it there: the user does not resize the window.
+    void FixClientSize(const wxSize& size);
+
     wxPanel* Surface() const { return surface_; }
     CBitmapBtn* Button(ControlId id) const;
     const wxBitmap& SkinBitmap() const { return skin_; }
