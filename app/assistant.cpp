@@ -68,8 +68,9 @@ void Assistant::Start() {
 }
 
 void Assistant::BuildBlankState() {
-    // The reader made its blank state when it was built; the display starts from it.
-    display_.SetState(screen_.StateTemplate());
+    // The reader made its blank state (every slot absent) when it was built, and every read
+    // starts from it. The display is not given it: until the first read it keeps its empty
+    // state, which shows the felt alone and leaves the hint's blink where it is.
 }
 
 void Assistant::SeedRandom() {

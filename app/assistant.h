@@ -91,6 +91,7 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     const GameStatistics& Statistics() const { return statistics_; }
     ProgramSettings& Settings() { return settings_; }
     const SkinLayout& Skin() const { return skin_; }
+    const BoardDisplayModel& Display() const { return display_; }
     const GameScreen& Screen() const { return screen_; }
     const BoardModel& Board() const { return board_; }
     const Engine& Solver() const { return engine_; }
