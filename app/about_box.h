@@ -26,6 +26,14 @@ struct AboutBoxTexts {
     static constexpr std::string_view kContactLink = "support@example.org";
 };
 
+// The two link areas of the about box in its client pixels, from the dialog's layout and the
+// dialog font's average character size (kStandardDialogBaseUnits at 96 pixels per inch).
+struct AboutLinkAreas {
+    Bounds website;  // control 1062
+    Bounds contact;  // control 1063
+};
+AboutLinkAreas AboutLinkAreasFor(Size dialogBaseUnits);
+
 // The page a left click at the cursor opens, if it falls in one of the two link areas (all in
 // the same coordinates). The hand cursor shows wherever this answers a page.
 std::optional<WebPage> AboutLinkAt(Point cursor, const Bounds& websiteArea,

@@ -142,6 +142,13 @@ TEST(WindowResourcesTest, AboutBoxHasItsLinkAreasAndNotices) {
     EXPECT_EQ(dialog.Find(about_control::kWarning)->kind, DialogControlKind::CentredText);
     EXPECT_EQ(dialog.Find(about_control::kTrademark)->text, AboutBoxTexts::kTrademark);
     EXPECT_EQ(dialog.Find(about_control::kOk)->kind, DialogControlKind::DefaultButton);
+
+    // In pixels, side by side: a click finds each page in its own area.
+    const AboutLinkAreas areas = AboutLinkAreasFor(kStandardDialogBaseUnits);
+    EXPECT_EQ(areas.contact, (Bounds{60, 75, 150, 16}));
+    EXPECT_EQ(areas.website, (Bounds{225, 75, 150, 16}));
+    EXPECT_EQ(AboutLinkAt({230, 80}, areas.website, areas.contact), WebPage::MakerWebsite);
+    EXPECT_EQ(AboutLinkAt({200, 80}, areas.website, areas.contact), WebPage::MakerContact);
 }
 
 TEST(WindowResourcesTest, DialogUnitsBecomePixelsRoundedToTheNearest) {
