@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Runs Tessaly's main job: the assistant playing the practice game in a Chromium app window.
-# Usage: scripts/play.sh [games] [difficulty 0..4] [seed]   (defaults 1, 2 (Hard), 3; as root
-# or with sudo rights on a Debian machine)
-# Installs what it needs, builds with the dev preset, and plays on $DISPLAY; without a display
-# it starts its own Xvfb with openbox. Everything it starts is ended when it ends.
+# Runs Tessaly's main job: Tessaly's window playing the practice game in a Chromium app window.
+# Usage: scripts/play.sh [difficulty 0..4] [seed]   (defaults 2 (Hard), 3; as root or with sudo
+# rights on a Debian machine)
+# Installs what it needs and builds with the dev preset. With a display, it opens the practice
+# game and Tessaly beside it and waits while you click AutoPlay, until you close Tessaly.
+# Without one it starts its own Xvfb with openbox, clicks AutoPlay with real X input as a user
+# would, plays one game, saves screenshots of the whole screen at the start, mid-game and the
+# end into a folder it names, and prints a summary. Everything it starts is ended when it ends.
+# The window-less runner, tessaly-headless, stays for figures and tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-games=${1:-1}
-difficulty=${2:-2}
-seed=${3:-3}
+difficulty=${1:-2}
+seed=${2:-3}
+game_limit=900  # seconds for one game
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
@@ -17,17 +21,18 @@ DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-
     cmake ninja-build g++ libgtest-dev libgmock-dev \
     libx11-dev libxext-dev libxtst-dev xvfb openbox x11-utils \
     clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 \
-    libclang-rt-14-dev-wasm32 chromium
+    libclang-rt-14-dev-wasm32 chromium \
+    libwxgtk3.2-dev fonts-liberation xdotool imagemagick
 
 cmake --preset dev
-cmake --build --preset dev --target tessaly-headless tessaly-practice-page
-runner=build/dev/tools/headless_runner/tessaly-headless
-page=build/dev/practice/web/practice.html
+cmake --build --preset dev --target tessaly tessaly-practice-page
+tessaly=$(realpath build/dev/ui/wx/tessaly)
+page=$(realpath build/dev/practice/web/practice.html)
 
 pids=()
 workdir=$(mktemp -d "${TMPDIR:-/tmp}/tessaly-play.XXXXXX")
 cleanup() {
-    # Newest first: the browser, then the window manager, then the server.
+    # Newest first: Tessaly, the browser, then the window manager, then the server.
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[i]}" 2>/dev/null || true
         wait "${pids[i]}" 2>/dev/null || true
@@ -48,7 +53,9 @@ wait_until() {  # seconds, command...
     return 1
 }
 
+own_display=false
 if [ -z "${DISPLAY:-}" ]; then
+    own_display=true
     number=90
     while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
         number=$((number + 1))
@@ -72,10 +79,119 @@ echo "Opening the practice page in Chromium"
 "$chromium" --no-sandbox --disable-gpu --no-first-run --disable-background-networking \
     --disable-component-update --disable-sync --test-type --user-data-dir="$workdir/profile" \
     --window-size=848,600 --window-position=40,40 \
-    --app="file://$(realpath "$page")?difficulty=$difficulty&seed=$seed" >"$workdir/chromium.log" 2>&1 &
+    --app="file://$page?difficulty=$difficulty&seed=$seed" >"$workdir/chromium.log" 2>&1 &
 pids+=($!)
+wait_until 60 xdotool search --name '^Tessaly practice' ||
+    { echo "the practice page did not open" >&2; exit 1; }
 
-echo "Playing $games game(s)"
-status=0
-"$runner" --games "$games" --seconds $((600 * games)) || status=$?
-exit "$status"
+echo "Starting Tessaly"
+# Its settings stay with this run: the user's own are not touched.
+XDG_CONFIG_HOME="$workdir/config" "$tessaly" >"$workdir/tessaly.log" 2>&1 &
+tessaly_pid=$!
+pids+=("$tessaly_pid")
+caption='Tessaly 4.0 - Pogo version'
+wait_until 20 xdotool search --name "^$caption\$" || { echo "Tessaly did not open" >&2; exit 1; }
+window=$(xdotool search --name "^$caption\$" | head -n 1)
+# Beside the game, right of the 848-pixel page and its frame.
+xdotool windowmove "$window" 900 40
+sleep 1
+
+if ! $own_display; then
+    echo "Tessaly is beside the game: press AutoPlay in its window. Close Tessaly to end."
+    wait "$tessaly_pid" || true
+    exit 0
+fi
+
+page_title() {
+    xdotool search --name '^Tessaly practice' getwindowname 2>/dev/null | head -n 1
+}
+# "Tessaly practice — game N, P/T placed[, completed]"
+placed_of() { sed -n 's/.*, \([0-9]*\)\/\([0-9]*\) placed.*/\1/p'; }
+total_of() { sed -n 's/.*, \([0-9]*\)\/\([0-9]*\) placed.*/\2/p'; }
+
+# The AutoPlay button in screen pixels: the client area starts below the menu bar, whose height
+# is what the window has beyond the skin's 328 rows.
+geometry=$(xwininfo -id "$window")
+win_x=$(sed -n 's/.*Absolute upper-left X: *\([0-9-]*\).*/\1/p' <<<"$geometry")
+win_y=$(sed -n 's/.*Absolute upper-left Y: *\([0-9-]*\).*/\1/p' <<<"$geometry")
+win_h=$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<<"$geometry")
+client_y=$((win_y + win_h - 328))
+button_x=$((win_x + 122))
+button_y=$((client_y + 234))
+button_crop="90x28+$button_x+$button_y"
+
+shots="$PWD/build/play-screens/$(date +%Y%m%d-%H%M%S)"
+mkdir -p "$shots"
+button_face() {  # the AutoPlay button's picture, with the mouse away from it
+    xdotool mousemove $((button_x + 200)) $((button_y + 200))
+    sleep 0.3
+    import -window root -crop "$button_crop" +repage "$workdir/face.ppm" && md5sum <"$workdir/face.ppm"
+}
+
+# Tessaly ignores AutoPlay until it has found the game; once pressed, the button shows Stop.
+# Monitoring costs little: what it used meanwhile is reported below.
+sleep 5
+read -r _ _ _ _ _ _ _ _ _ _ _ _ _ u0 s0 _ </proc/"$tessaly_pid"/stat
+monitor_start=$(date +%s.%N)
+sleep 10
+read -r _ _ _ _ _ _ _ _ _ _ _ _ _ u1 s1 _ </proc/"$tessaly_pid"/stat
+monitor_end=$(date +%s.%N)
+monitor_cpu=$(awk -v t=$((u1 + s1 - u0 - s0)) -v hz="$(getconf CLK_TCK)" -v a="$monitor_start" \
+    -v b="$monitor_end" 'BEGIN { printf "%.2f", 100 * t / hz / (b - a) }')
+
+before=$(button_face)
+started=""
+for _ in $(seq 1 30); do
+    xdotool mousemove $((button_x + 45)) $((button_y + 14)) click 1
+    sleep 1
+    if [ "$(button_face)" != "$before" ]; then
+        started=$(date +%s)
+        break
+    fi
+    sleep 1
+done
+if [ -z "$started" ]; then
+    import -window root "$shots/start.png"
+    echo "AutoPlay did not start: Tessaly never found the game. Screen: $shots/start.png" >&2
+    exit 1
+fi
+echo "AutoPlay pressed; playing one game"
+import -window root "$shots/start.png"
+
+first_game=$(page_title | sed -n 's/.*game \([0-9]*\),.*/\1/p')
+mid_taken=false
+completed=false
+title=$(page_title)
+while (($(date +%s) - started < game_limit)); do
+    title=$(page_title)
+    [ -n "$first_game" ] || first_game=$(sed -n 's/.*game \([0-9]*\),.*/\1/p' <<<"$title")
+    placed=$(placed_of <<<"$title")
+    total=$(total_of <<<"$title")
+    if ! $mid_taken && [ -n "$placed" ] && [ -n "$total" ] && ((total > 0 && placed * 2 >= total)); then
+        import -window root "$shots/mid-game.png"
+        mid_taken=true
+    fi
+    if [[ "$title" == *", completed"* ]] && [[ "$title" == *"game $first_game,"* ]]; then
+        completed=true
+        break
+    fi
+    game=$(sed -n 's/.*game \([0-9]*\),.*/\1/p' <<<"$title")
+    if [ -n "$game" ] && [ -n "$first_game" ] && ((game > first_game)); then
+        completed=true  # the next game already began
+        break
+    fi
+    sleep 0.5
+done
+seconds=$(($(date +%s) - started))
+sleep 1
+import -window root "$shots/end.png"
+$mid_taken || cp "$shots/end.png" "$shots/mid-game.png"
+
+echo
+echo "Summary"
+echo "  game completed: $($completed && echo yes || echo no)"
+echo "  time: $seconds s"
+echo "  pieces placed: $(placed_of <<<"$title")/$(total_of <<<"$title")"
+echo "  Tessaly's CPU while monitoring (window shown): $monitor_cpu % of one core"
+echo "  screenshots: $shots (start.png, mid-game.png, end.png)"
+$completed
