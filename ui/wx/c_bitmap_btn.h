@@ -21,6 +21,10 @@ class CBitmapBtn : public wxWindow {
     bool Lit() const { return hover_.Lit(); }
     ButtonPicture ShownPicture() const;
 
+    // The caption names the button's action for accessibility; the picture shows it.
+    void SetLabel(const wxString& label) override { label_ = label; }
+    wxString GetLabel() const override { return label_; }
+
     bool AcceptsFocus() const override { return false; }
     bool AcceptsFocusFromKeyboard() const override { return false; }
 
@@ -41,6 +45,7 @@ class CBitmapBtn : public wxWindow {
     wxBitmap pressed_;
     wxBitmap disabled_;
     ButtonHover hover_;
+    wxString label_;
     bool held_ = false;    // a press began on the button and is not released yet
     bool heldIn_ = false;  // ... and the mouse is inside now
 };

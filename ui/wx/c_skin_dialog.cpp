@@ -30,9 +30,13 @@ CSkinDialog::CSkinDialog(const wxString& caption, int skinId)
     surface_ = new wxPanel(this, wxID_ANY);
     surface_->SetBackgroundStyle(wxBG_STYLE_PAINT);
     surface_->Bind(wxEVT_PAINT, &CSkinDialog::OnPaint, this);
-    for (const ControlId id :
-         {ControlId::AutoPlay, ControlId::ShowHint, ControlId::PlayHint, ControlId::Collapse}) {
+    const std::pair<ControlId, const char*> buttons[] = {{ControlId::AutoPlay, "AutoPlay"},
+                                                         {ControlId::ShowHint, "Show Hint"},
+                                                         {ControlId::PlayHint, "Play Hint"},
+                                                         {ControlId::Collapse, "Collapse"}};
+    for (const auto& [id, name] : buttons) {
         buttons_[id] = new CBitmapBtn(surface_, id, StartupButtonBounds(id));
+        buttons_[id]->SetLabel(name);
     }
     FixClientSize({SkinLayout::kSkinSize.width, SkinLayout::kSkinSize.height});
 }
