@@ -12,8 +12,7 @@ namespace tessaly {
 std::string SupportServices::InstructionsPage() const {
     const std::filesystem::path folder(programFolder_);
     for (const std::filesystem::path& candidate :
-         {folder / "instructions.html", folder / "../share/tessaly/instructions.html",
-          folder / "../../ui/instructions.html"}) {
+         {folder / "instructions.html", folder / "../share/tessaly/instructions.html"}) {
         std::error_code error;
         if (std::filesystem::exists(candidate, error)) {
             return std::filesystem::weakly_canonical(candidate, error).string();
