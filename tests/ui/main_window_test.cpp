@@ -146,5 +146,19 @@ TEST_F(MainWindow, StatusLineShowsTheMonitorsFindings) {
     EXPECT_TRUE(window_->Timers().Running(TimerId::Monitor));
 }
 
+TEST_F(MainWindow, BoardDisplayRepaintTimeIsRecorded) {
+    // Not a speed check (that is the benchmark's job): the figure is recorded in the test
+    // report so a slow view shows up next to the model's own cost.
+    constexpr int kPaints = 50;
+    long total = 0;
+    for (int i = 0; i < kPaints; ++i) {
+        window_->Display()->Refresh(false);
+        window_->Display()->Update();
+        total += window_->Display()->LastPaintMicroseconds();
+    }
+    EXPECT_GT(total, 0);
+    RecordProperty("display_repaint_microseconds", static_cast<int>(total / kPaints));
+}
+
 }  // namespace
 }  // namespace tessaly
