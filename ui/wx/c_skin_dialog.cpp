@@ -59,6 +59,16 @@ wxWindow* CSkinDialog::Control(ControlId id) const {
 }
 
 void CSkinDialog::InvalidateArea(const Bounds& area) {
+    // The play cycle rewrites the status line on every monitor tick, mostly with the text it
+    // already shows; a slot already showing its text is left alone.
+    if (layout_ != nullptr) {
+        for (std::size_t slot = 0; slot < SkinLayout::kSlotCount; ++slot) {
+            if (layout_->SlotArea(slot) == area && painted_[slot].has_value() &&
+                painted_[slot]->area == area && painted_[slot]->text == layout_->SlotText(slot)) {
+                return;
+            }
+        }
+    }
     surface_->RefreshRect(ToWxRect(area), true);
 }
 
@@ -93,9 +103,14 @@ void CSkinDialog::OnPaint(wxPaintEvent&) {
         dc.Clear();
     }
     if (skin_.IsOk() && sourceRow < skin_.GetHeight()) {
-        const int width = std::min(client.x, skin_.GetWidth());
-        const int height = std::min(client.y, skin_.GetHeight() - sourceRow);
-        dc.DrawBitmap(skin_.GetSubBitmap(wxRect(0, sourceRow, width, height)), 0, 0, false);
+        // The part shown is cut once per source row: the monitor repaints the status line
+        // twice a second, and copying the whole skin each time is what would cost.
+        if (!skinPart_.IsOk() || skinPartRow_ != sourceRow) {
+            skinPart_ = skin_.GetSubBitmap(
+                wxRect(0, sourceRow, skin_.GetWidth(), skin_.GetHeight() - sourceRow));
+            skinPartRow_ = sourceRow;
+        }
+        dc.DrawBitmap(skinPart_, 0, 0, false);
     }
     if (layout_ == nullptr) {
         return;
@@ -106,6 +121,11 @@ void CSkinDialog::OnPaint(wxPaintEvent&) {
     for (std::size_t slot = 0; slot < SkinLayout::kSlotCount; ++slot) {
         const std::string& text = layout_->SlotText(slot);
         const Bounds& area = layout_->SlotArea(slot);
+        // Whatever the update region, the skin under the slot was repainted only if the region
+        // covered the slot; only then is its text known to be on the screen.
+        if (surface_->GetUpdateRegion().Contains(ToWxRect(area)) == wxInRegion) {
+            painted_[slot] = PaintedSlot{text, area};
+        }
         if (text.empty() || area.width <= 0 || area.height <= 0) {
             continue;
         }

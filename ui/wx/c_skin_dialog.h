@@ -5,7 +5,10 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include <array>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "app/front_end.h"
 #include "app/skin_layout.h"
@@ -51,10 +54,18 @@ class CSkinDialog : public wxFrame, public SkinView {
     void OnPaint(wxPaintEvent& event);
 
     wxBitmap skin_;
+    wxBitmap skinPart_;  // the skin from skinPartRow_ down
+    int skinPartRow_ = -1;
     wxFont skinFont_;
     wxPanel* surface_ = nullptr;
     std::map<ControlId, CBitmapBtn*> buttons_;
     const SkinLayout* layout_ = nullptr;
+    // What each slot last showed, once a paint covered all of it.
+    struct PaintedSlot {
+        std::string text;
+        Bounds area;
+    };
+    std::array<std::optional<PaintedSlot>, SkinLayout::kSlotCount> painted_;
 };
 
 }  // namespace tessaly
