@@ -1,6 +1,7 @@
 #include "ui/wx/what_tessaly_sees.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -21,7 +22,7 @@ class SeesWindow : public wxFrame {
           assistant_(assistant),
           timer_(this) {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
-        SetClientSize(640, 480);
+        SetClientSize(380, 300);
         Bind(wxEVT_PAINT, &SeesWindow::OnPaint, this);
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Refresh(false); });
         timer_.Start(kRefreshPeriod);
@@ -107,6 +108,17 @@ void ShowWhatTessalySees(wxWindow* parent, const Assistant& assistant) {
         return;
     }
     auto window = new SeesWindow(parent, assistant);
+    // Screen reading captures whatever covers the game, this window included: it opens under
+    // the main window, which sits beside the game, and never over the game's window.
+    if (parent != nullptr) {
+        const wxRect main = parent->GetScreenRect();
+        const wxRect screen = wxDisplay(wxDisplay::GetFromWindow(parent)).GetClientArea();
+        wxPoint at(main.x, main.GetBottom() + 8);
+        const wxSize size = window->GetSize();
+        at.x = std::min(at.x, screen.GetRight() - size.x);
+        at.y = std::min(at.y, screen.GetBottom() - size.y);
+        window->Move(at);
+    }
     window->Show();
 }
 
