@@ -5,6 +5,7 @@
 
 #include "app/skin_layout.h"
 #include "app/startup.h"
+#include "app/window_resources.h"
 #include "config/config.h"
 #include "config/program_path.h"
 #include "res/program_resources.h"
@@ -152,7 +153,7 @@ void CCorvaneDlg::SetWindowIcons() {
 
 void CCorvaneDlg::AttachDisplay() {
     if (display_ == nullptr) {
-        display_ = new OrvexDisplay(Surface(), Bounds{8, 11, 220, 180});
+        display_ = new OrvexDisplay(Surface(), MainWindowLayout::kDisplay);
         display_->SetPainter(
             [this](Size size) -> const Image& { return assistant_->PaintDisplayPicture(size); });
     }

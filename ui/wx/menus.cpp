@@ -1,6 +1,7 @@
 #include "ui/wx/menus.h"
 
 #include "app/menu_commands.h"
+#include "app/window_resources.h"
 #include "res/program_resources.h"
 #include "ui/wx/wx_picture.h"
 
@@ -14,43 +15,47 @@ int Id(MenuCommand command) {
 int Id(ExtraCommand command) {
     return static_cast<int>(command);
 }
+wxString ToWx(std::string_view text) {
+    return wxString::FromUTF8(text.data(), text.size());
+}
+
+}  // namespace
+
+namespace {
+
+std::unique_ptr<wxMenu> MakePopup(const MenuPopup& popup) {
+    auto menu = std::make_unique<wxMenu>();
+    for (const MenuItem& item : popup.items) {
+        if (item.IsSeparator()) {
+            menu->AppendSeparator();
+            continue;
+        }
+        wxMenuItem* entry = item.checked ? menu->AppendCheckItem(item.command, ToWx(item.text))
+                                         : menu->Append(item.command, ToWx(item.text));
+        entry->Check(item.checked && entry->IsCheckable());
+        entry->Enable(item.enabled);
+        // The Linux window's own items follow the design's item they belong with.
+        if (item.command == Id(MenuCommand::Pogo)) {
+            menu->Append(Id(ExtraCommand::PracticeGame), "Practice game");
+        } else if (item.command == Id(MenuCommand::Instructions)) {
+            menu->Append(Id(ExtraCommand::WhatTessalySees), "What Tessaly sees");
+        }
+    }
+    return menu;
+}
 
 }  // namespace
 
 std::unique_ptr<wxMenuBar> MakeMainMenu() {
-    auto options = new wxMenu;
-    options->Append(Id(MenuCommand::ProgramOptions), "Program options");
-    options->AppendSeparator();
-    options->Append(Id(MenuCommand::RequestAFeature), "Request a feature");
-
-    auto rooms = new wxMenu;
-    rooms->Append(Id(MenuCommand::Pogo), "Pogo");
-    rooms->Append(Id(ExtraCommand::PracticeGame), "Practice game");
-
-    auto help = new wxMenu;
-    help->Append(Id(MenuCommand::About), "About Tessaly");
-    help->AppendSeparator();
-    help->Append(Id(MenuCommand::Website), "Website");
-    help->Append(Id(MenuCommand::Instructions), "Instructions");
-    help->Append(Id(ExtraCommand::WhatTessalySees), "What Tessaly sees");
-    help->AppendSeparator();
-    help->Append(Id(MenuCommand::BugReport), "&Submit a bug report");
-
     auto bar = std::make_unique<wxMenuBar>();
-    bar->Append(options, "Options");
-    bar->Append(rooms, "Rooms");
-    bar->Append(help, "Help");
+    for (const MenuPopup& popup : MainMenu().popups) {
+        bar->Append(MakePopup(popup).release(), ToWx(popup.title));
+    }
     return bar;
 }
 
 std::unique_ptr<wxMenu> MakeTrayMenu() {
-    auto menu = std::make_unique<wxMenu>();
-    menu->Append(Id(MenuCommand::Restore), "Restore");
-    menu->AppendSeparator();
-    menu->Append(Id(MenuCommand::TrayOptions), "Options");
-    menu->AppendSeparator();
-    menu->Append(Id(MenuCommand::Exit), "Exit");
-    return menu;
+    return MakePopup(TrayMenu().popups.front());
 }
 
 wxIconBundle ProgramIcons() {
