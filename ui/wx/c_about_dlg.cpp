@@ -5,62 +5,38 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "app/window_resources.h"
 #include "res/program_resources.h"
-#include "ui/wx/dialog_units.h"
+#include "ui/wx/dialog_builder.h"
 #include "ui/wx/wx_picture.h"
 
 namespace tessaly {
 
 namespace {
 
-// Dialog 100, in dialog units.
-constexpr DialogRect kDialogSize{0, 0, 236, 170};
-constexpr DialogRect kIcon{10, 10, 24, 24};
-constexpr DialogRect kTitle{42, 10, 186, 10};
-constexpr DialogRect kRights{42, 22, 186, 10};
-constexpr DialogRect kContactLabel{42, 40, 80, 10};
-constexpr DialogRect kContactArea{42, 50, 186, 10};  // 1063
-constexpr DialogRect kWebsiteLabel{42, 64, 80, 10};
-constexpr DialogRect kWebsiteArea{42, 74, 186, 10};  // 1062
-constexpr DialogRect kWarning{8, 94, 220, 28};       // 1000
-constexpr DialogRect kTrademark{8, 124, 220, 18};    // 999
-constexpr DialogRect kOk{93, 148, 50, 14};
-
-Bounds ToBounds(const wxRect& r) {
+Bounds AreaOf(const wxWindow& dialog, int control) {
+    const DialogControl* found = AboutBoxDialog().Find(control);
+    if (found == nullptr) {
+        return {};
+    }
+    const wxRect r = PixelsOf(dialog, found->place);
     return {r.x, r.y, r.width, r.height};
-}
-
-wxStaticText* Label(wxWindow* parent, std::string_view text, const wxRect& at, long style = 0) {
-    auto label = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(text.data(), text.size()),
-                                  at.GetPosition(), at.GetSize(), style | wxST_NO_AUTORESIZE);
-    label->Wrap(at.width);
-    return label;
 }
 
 }  // namespace
 
 CAboutDlg::CAboutDlg(wxWindow* parent, WebOpener& web)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8(AboutBoxTexts::kCaption.data())), web_(web) {
-    SetClientSize(ToPixels(*this, kDialogSize).GetSize());
-    if (const Image* icon = ProgramIcon(128, 32)) {
-        new wxStaticBitmap(this, wxID_ANY, ToWxBitmap(*icon), ToPixels(*this, kIcon).GetPosition());
-    }
-    Label(this, AboutBoxTexts::kTitle, ToPixels(*this, kTitle));
-    Label(this, AboutBoxTexts::kRightsNotice, ToPixels(*this, kRights));
-    Label(this, "Contact", ToPixels(*this, kContactLabel));
-    Label(this, "Website", ToPixels(*this, kWebsiteLabel));
-    contact_ = ToBounds(ToPixels(*this, kContactArea));
-    website_ = ToBounds(ToPixels(*this, kWebsiteArea));
-
-    // The small notice font: 11 pixels high, light.
+    BuildDialog(*this, AboutBoxDialog(), {});
+    website_ = AreaOf(*this, about_control::kWebsiteLink);
+    contact_ = AreaOf(*this, about_control::kContactLink);
+    // The notices in the small light font: 11 pixels high.
     const wxFont small = wxFontInfo(wxSize(0, 11)).Family(wxFONTFAMILY_SWISS).Light();
-    Label(this, AboutBoxTexts::kWarning, ToPixels(*this, kWarning), wxALIGN_CENTRE_HORIZONTAL)
-        ->SetFont(small);
-    Label(this, AboutBoxTexts::kTrademark, ToPixels(*this, kTrademark), wxALIGN_CENTRE_HORIZONTAL)
-        ->SetFont(small);
-    auto ok = new wxButton(this, wxID_OK, "OK", ToPixels(*this, kOk).GetPosition(),
-                           ToPixels(*this, kOk).GetSize());
-    ok->SetDefault();
+    for (const int notice : {about_control::kWarning, about_control::kTrademark}) {
+        if (wxWindow* text = FindWindow(notice)) {
+            text->SetFont(small);
+        }
+    }
     SetEscapeId(wxID_OK);
 
     Bind(wxEVT_PAINT, &CAboutDlg::OnPaint, this);

@@ -10,60 +10,29 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "ui/wx/dialog_units.h"
+#include "app/window_resources.h"
+#include "ui/wx/dialog_builder.h"
 
 namespace tessaly {
 
 namespace {
 
-// Dialog 130, in dialog units.
-constexpr DialogRect kDialogSize{0, 0, 214, 151};
-constexpr DialogRect kGeneralGroup{7, 7, 83, 43};
-constexpr DialogRect kAlwaysOnTop{13, 16, 66, 10};
-constexpr DialogRect kAlwaysHint{13, 27, 66, 10};
-constexpr DialogRect kMinimizeToTray{13, 38, 71, 8};
-constexpr DialogRect kAutoPlayGroup{93, 7, 112, 43};
-constexpr DialogRect kAlwaysPlayAgain{99, 18, 79, 10};
-constexpr DialogRect kPlayTimeLabel{100, 33, 33, 10};
-constexpr DialogRect kPlayTime{139, 31, 57, 60};
-constexpr DialogRect kSoundGroup{7, 52, 198, 39};
-constexpr DialogRect kPlaySound{18, 61, 88, 10};
-constexpr DialogRect kSoundFile{17, 74, 138, 12};
-constexpr DialogRect kPlayButton{162, 74, 15, 13};
-constexpr DialogRect kBrowseButton{182, 74, 15, 13};
-constexpr DialogRect kSpeedGroup{7, 95, 198, 28};
-constexpr DialogRect kSpeed{37, 104, 140, 14};
-constexpr DialogRect kFast{21, 108, 14, 8};
-constexpr DialogRect kSlow{177, 108, 14, 8};
-constexpr DialogRect kOk{23, 130, 50, 14};
-constexpr DialogRect kDefault{83, 130, 50, 14};
-constexpr DialogRect kCancel{143, 130, 50, 14};
-
 int Id(OptionsControl control) {
     return static_cast<int>(control);
 }
 
-// GTK's own controls need more height than the resource gives them in the old 8-point font;
-// a control keeps its place and at least the height GTK asks for, centred on its row.
-wxRect Fitted(const wxRect& place, const wxWindow* control) {
-    const int needed = control->GetBestSize().y;
-    if (needed <= place.height) {
-        return place;
-    }
-    return {place.x, place.y - (needed - place.height) / 2, place.width, needed};
-}
-
 template <typename Control>
-Control* Place(Control* control, const wxRect& place) {
-    control->SetSize(Fitted(place, control));
-    return control;
+Control* Get(wxDialog& dialog, OptionsControl id) {
+    return dynamic_cast<Control*>(dialog.FindWindow(Id(id)));
 }
 
 }  // namespace
 
 CProgramOptions::CProgramOptions(wxWindow* parent, OptionsModel& model, const Icons& icons,
                                  SoundPlayer& sound, std::string programFolder)
-    : wxDialog(parent, wxID_ANY, "Program options"),
+    : wxDialog(
+          parent, wxID_ANY,
+          wxString::FromUTF8(window_caption::kOptions.data(), window_caption::kOptions.size())),
       model_(model),
       sound_(sound),
       programFolder_(std::move(programFolder)) {
@@ -72,63 +41,25 @@ CProgramOptions::CProgramOptions(wxWindow* parent, OptionsModel& model, const Ic
 }
 
 void CProgramOptions::Build(const Icons& icons) {
-    const auto px = [this](const DialogRect& r) { return ToPixels(*this, r); };
-    SetClientSize(px(kDialogSize).GetSize());
-
-    new wxStaticBox(this, wxID_ANY, "General", px(kGeneralGroup).GetPosition(),
-                    px(kGeneralGroup).GetSize());
-    new wxStaticBox(this, wxID_ANY, "Auto play", px(kAutoPlayGroup).GetPosition(),
-                    px(kAutoPlayGroup).GetSize());
-    new wxStaticBox(this, wxID_ANY, "Sound", px(kSoundGroup).GetPosition(),
-                    px(kSoundGroup).GetSize());
-    speedGroup_ = new wxStaticBox(this, Id(OptionsControl::SpeedGroup), "Play Speed",
-                                  px(kSpeedGroup).GetPosition(), px(kSpeedGroup).GetSize());
-
-    alwaysOnTop_ = Place(new wxCheckBox(this, Id(OptionsControl::AlwaysOnTop), "Always on top"),
-                         px(kAlwaysOnTop));
-    alwaysHint_ =
-        Place(new wxCheckBox(this, Id(OptionsControl::AlwaysHint), "Always hint"), px(kAlwaysHint));
-    minimizeToTray_ =
-        Place(new wxCheckBox(this, Id(OptionsControl::MinimizeToTray), "Minimize to tray"),
-              px(kMinimizeToTray));
-    alwaysPlayAgain_ =
-        Place(new wxCheckBox(this, Id(OptionsControl::AlwaysPlayAgain), "Always play again"),
-              px(kAlwaysPlayAgain));
-    Place(new wxStaticText(this, wxID_ANY, "Play Time"), px(kPlayTimeLabel));
-    wxArrayString items;
+    BuildDialog(*this, OptionsDialog(), {{133, icons.play}, {134, icons.browse}});
+    alwaysOnTop_ = Get<wxCheckBox>(*this, OptionsControl::AlwaysOnTop);
+    alwaysHint_ = Get<wxCheckBox>(*this, OptionsControl::AlwaysHint);
+    minimizeToTray_ = Get<wxCheckBox>(*this, OptionsControl::MinimizeToTray);
+    alwaysPlayAgain_ = Get<wxCheckBox>(*this, OptionsControl::AlwaysPlayAgain);
+    playTime_ = Get<wxChoice>(*this, OptionsControl::PlayTime);
+    playSound_ = Get<wxCheckBox>(*this, OptionsControl::PlaySoundOnStart);
+    soundFile_ = Get<wxTextCtrl>(*this, OptionsControl::SoundFile);
+    playButton_ = Get<wxBitmapButton>(*this, OptionsControl::PlaySound);
+    browseButton_ = Get<wxBitmapButton>(*this, OptionsControl::Browse);
+    speedGroup_ = Get<wxStaticBox>(*this, OptionsControl::SpeedGroup);
+    speed_ = Get<wxSlider>(*this, OptionsControl::Speed);
     for (const std::string_view item : OptionsModel::kPlayTimeItems) {
-        items.Add(wxString::FromUTF8(item.data(), item.size()));
+        playTime_->Append(wxString::FromUTF8(item.data(), item.size()));
     }
-    // The resource's height is the open list's; the closed control is one row.
-    DialogRect playTime = kPlayTime;
-    playTime.height = 12;
-    playTime_ = Place(
-        new wxChoice(this, Id(OptionsControl::PlayTime), wxDefaultPosition, wxDefaultSize, items),
-        px(playTime));
-    playSound_ =
-        Place(new wxCheckBox(this, Id(OptionsControl::PlaySoundOnStart), "Play sound on startup"),
-              px(kPlaySound));
-    soundFile_ = Place(new wxTextCtrl(this, Id(OptionsControl::SoundFile), wxEmptyString,
-                                      wxDefaultPosition, wxDefaultSize, wxTE_DONTWRAP),
-                       px(kSoundFile));
-    playButton_ =
-        Place(new wxBitmapButton(this, Id(OptionsControl::PlaySound), icons.play), px(kPlayButton));
-    browseButton_ = Place(new wxBitmapButton(this, Id(OptionsControl::Browse), icons.browse),
-                          px(kBrowseButton));
+    speed_->SetRange(OptionsModel::kFastestSpeed, OptionsModel::kSlowestSpeed);
+    speed_->SetTickFreq(1);
     playButton_->SetToolTip("Play the sound");
     browseButton_->SetToolTip("Choose a sound file");
-    speed_ = Place(new wxSlider(this, Id(OptionsControl::Speed), OptionsModel::kFastestSpeed,
-                                OptionsModel::kFastestSpeed, OptionsModel::kSlowestSpeed,
-                                wxDefaultPosition, wxDefaultSize, wxSL_HORIZONTAL | wxSL_BOTH),
-                   px(kSpeed));
-    speed_->SetTickFreq(1);
-    Place(new wxStaticText(this, wxID_ANY, "fast"), px(kFast));
-    Place(new wxStaticText(this, wxID_ANY, "slow"), px(kSlow));
-    auto ok = new wxButton(this, wxID_OK, "OK", px(kOk).GetPosition(), px(kOk).GetSize());
-    new wxButton(this, Id(OptionsControl::Default), "Default", px(kDefault).GetPosition(),
-                 px(kDefault).GetSize());
-    new wxButton(this, wxID_CANCEL, "Cancel", px(kCancel).GetPosition(), px(kCancel).GetSize());
-    ok->SetDefault();
 
     alwaysOnTop_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) {
         model_.SetAlwaysOnTop(e.IsChecked());
