@@ -10,6 +10,15 @@ bool Contains(const Bounds& area, Point p) {
 
 }  // namespace
 
+AboutLinkAreas AboutLinkAreasFor(Size dialogBaseUnits) {
+    const DialogResource& dialog = AboutBoxDialog();
+    const auto area = [&](int id) {
+        const DialogControl* control = dialog.Find(id);
+        return control ? DialogUnitsToPixels(control->place, dialogBaseUnits) : Bounds{};
+    };
+    return {area(about_control::kWebsiteLink), area(about_control::kContactLink)};
+}
+
 std::optional<WebPage> AboutLinkAt(Point cursor, const Bounds& websiteArea,
                                    const Bounds& contactArea) {
     if (Contains(websiteArea, cursor)) {

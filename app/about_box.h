@@ -5,14 +5,15 @@
 
 #include "app/front_end.h"
 #include "app/web_pages.h"
+#include "app/window_resources.h"
 #include "base/geometry.h"
 
 namespace tessaly {
 
 // The texts of the about box (dialog 100).
 struct AboutBoxTexts {
-    static constexpr std::string_view kCaption = "About Tessaly";
-    static constexpr std::string_view kTitle = "Tessaly 4.0 - Pogo version";
+    static constexpr std::string_view kCaption = window_caption::kAboutBox;
+    static constexpr std::string_view kTitle = window_caption::kMainWindow;
     static constexpr std::string_view kRightsNotice =
         "Copyright (C) the Tessaly authors. All rights reserved.";
     static constexpr std::string_view kWarning =
@@ -24,6 +25,14 @@ struct AboutBoxTexts {
     static constexpr std::string_view kWebsiteLink = "www.example.org/tessaly";
     static constexpr std::string_view kContactLink = "support@example.org";
 };
+
+// The two link areas of the about box in its client pixels, from the dialog's layout and the
+// dialog font's average character size (kStandardDialogBaseUnits at 96 pixels per inch).
+struct AboutLinkAreas {
+    Bounds website;  // control 1062
+    Bounds contact;  // control 1063
+};
+AboutLinkAreas AboutLinkAreasFor(Size dialogBaseUnits);
 
 // The page a left click at the cursor opens, if it falls in one of the two link areas (all in
 // the same coordinates). The hand cursor shows wherever this answers a page.

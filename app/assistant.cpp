@@ -36,7 +36,7 @@ Assistant::Assistant(Desktop& desktop, FrontEnd frontEnd, std::string executable
       mouse_(desktop, random_),
       executor_(desktop, screen_, board_, mouse_, frontEnd.pump, *this),
       game_(screen_, engine_, executor_, board_),
-      pointer_(desktop, mouse_),
+      pointer_(desktop, mouse_, frontEnd.window, frontEnd.placement),
       cycle_({.timers = frontEnd.timers,
               .game = game_,
               .pointer = pointer_,
@@ -58,7 +58,6 @@ Assistant::Assistant(Desktop& desktop, FrontEnd frontEnd, std::string executable
              .settingsChanged = [this] { engine_.NoteSettingsChanged(); }}) {}
 
 void Assistant::Start() {
-    pointer_.SetAutoPlayButton(frontEnd_.window.AutoPlayButtonWindow());
     StartupContext context{.host = *this,
                            .skin = skin_,
                            .placement = frontEnd_.placement,
@@ -69,8 +68,9 @@ void Assistant::Start() {
 }
 
 void Assistant::BuildBlankState() {
-    // The reader made its blank state when it was built; the display starts from it.
-    display_.SetState(screen_.StateTemplate());
+    // The reader made its blank state (every slot absent) when it was built, and every read
+    // starts from it. The display is not given it: until the first read it keeps its empty
+    // state, which shows the felt alone and leaves the hint's blink where it is.
 }
 
 void Assistant::SeedRandom() {
@@ -99,6 +99,17 @@ void Assistant::OnMinimize() {
 
 DisplayPaintPlan Assistant::PaintDisplay() {
     return display_.Paint(settings_.AlwaysHint, screen_.DisplayImage().area);
+}
+
+const Image& Assistant::PaintDisplayPicture(Size controlSize) {
+    const DisplayPaintPlan plan = PaintDisplay();
+    const ResourceRegistry& resources = ProgramResources();
+    PaintBoardDisplay(displayCanvas_, controlSize, plan,
+                      {.skin = resources.Find(BoardDisplayModel::kSkinId),
+                       .pointer = resources.Find(BoardDisplayModel::kPointerId),
+                       .slotImages = screen_.SlotImages(),
+                       .playArea = screen_.DisplayImage().picture});
+    return displayCanvas_;
 }
 
 BugReportSubject Assistant::BugReportAbout() const {

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "app/board_display_model.h"
+#include "app/board_display_picture.h"
 #include "app/cycle_adapters.h"
 #include "app/front_end.h"
 #include "app/game_statistics.h"
 #include "app/menu_commands.h"
+#include "app/play_again_rules.h"
 #include "app/play_cycle.h"
 #include "app/play_cycle_parts.h"
 #include "app/skin_layout.h"
@@ -24,23 +26,6 @@
 #include "solver/engine.h"
 
 namespace tessaly {
-
-// What the assistant asks of the front end's main window beyond its views: the window's own
-// steps of start-up, and its AutoPlay button.
-class MainWindowHost {
-  public:
-    virtual ~MainWindowHost() = default;
-    virtual void SetWindowIcons() = 0;
-    virtual void AttachDisplay() = 0;
-    virtual void LoadOptionIcons() = 0;
-    virtual void RegisterMainWindow() = 0;
-    virtual Size ClientSize() const = 0;
-    // The screen's horizontal plus vertical logical pixels per inch.
-    virtual int DensitySum() const = 0;
-    virtual Size SkinBitmapSize() const = 0;
-    // The AutoPlay button's window: a hold on it is not the gesture that ends play.
-    virtual WindowHandle AutoPlayButtonWindow() const = 0;
-};
 
 // Everything a front end lends the assistant for its whole life.
 struct FrontEnd {
@@ -78,6 +63,10 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     void OnShowHint() { cycle_.OnShowHint(); }
     void OnPlayHint() { cycle_.OnPlayHint(); }
     void OnCollapse();
+    // Every change of the main window's client size (collapse, the density rule, the user or
+    // the window manager): the status line, clock and statistics stay anchored to the bottom.
+    // A height of 0 (minimized) changes nothing.
+    void OnSize(Size clientSize) { skin_.Resize(clientSize); }
     // A menu or tray command; false when it is none.
     bool OnCommand(int command) { return menu_.Execute(command); }
     int OnTrayMessage(int iconId, int mouseMessage) {
@@ -88,6 +77,11 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     void OnClose() { menu_.OnClose(); }
     // What the board display paints now.
     DisplayPaintPlan PaintDisplay();
+    // The same paint carried out: the whole control as one picture of `controlSize`, for the
+    // front end to copy to the screen. Each call is one paint and advances the hint's blink, as
+    // PaintDisplay does; call one of the two per paint. The picture stays valid until the next
+    // call.
+    const Image& PaintDisplayPicture(Size controlSize);
 
     // Lets a running background search end and takes its result over. For hosts on virtual
     // time, where waiting does not give the search thread any real time.
@@ -97,6 +91,7 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     const GameStatistics& Statistics() const { return statistics_; }
     ProgramSettings& Settings() { return settings_; }
     const SkinLayout& Skin() const { return skin_; }
+    const BoardDisplayModel& Display() const { return display_; }
     const GameScreen& Screen() const { return screen_; }
     const BoardModel& Board() const { return board_; }
     const Engine& Solver() const { return engine_; }
@@ -117,9 +112,10 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
 
     // PlayControls, for the executor.
     bool AutoPlayOn() const override { return cycle_.AutoPlayOn(); }
-    bool PlayHintMode() const override { return cycle_.PlayHintMode(); }
     int PlaySpeed() const override { return settings_.PlaySpeed; }
-    bool AlwaysPlayAgain() const override { return settings_.AlwaysPlayAgain; }
+    bool MayPlayAgain() const override {
+        return tessaly::MayPlayAgain(settings_, cycle_.PlayHintMode());
+    }
 
     // PlayMode, for the reader, which is made before the cycle.
     bool AutomaticPlay() const override { return cycle_.AutoPlayOn(); }
@@ -146,6 +142,7 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     DesktopPointer pointer_;
     PlayCycle cycle_;
     MenuCommands menu_;
+    Image displayCanvas_;
 };
 
 }  // namespace tessaly

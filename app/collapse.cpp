@@ -18,6 +18,11 @@ void ToggleCollapse(SkinLayout& skin, SkinView& view, WindowPlacement& placement
     Size window = placement.WindowSize();
     window.height += shift;
     placement.ResizeWindow(window);
+    // The client area changes by as much as the window. The status line and the clock follow it
+    // now, before the repaint below; the front end's size event confirms the real size later
+    // (on some toolkits it arrives only after the window manager has answered).
+    const Size client = skin.ClientSize();
+    skin.Resize({client.width, client.height + shift});
 
     view.EnableControl(ControlId::ShowHint, !collapsing && !autoPlayOn);
     placement.SetControlCaption(ControlId::Collapse, collapsing ? "Expand" : "Collapse");

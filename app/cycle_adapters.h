@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/front_end.h"
 #include "app/play_cycle_parts.h"
 #include "board/board_model.h"
 #include "input/mouse.h"
@@ -28,9 +29,8 @@ class ScreenGame : public CycleGame {
     bool HasBrowserWindow() const override { return screen_.HasBrowserWindow(); }
     bool IsGameForeground() const override { return screen_.IsGameForeground(); }
     void ActivateGameWindow() override { screen_.ActivateGameWindow(); }
-    // The reader keeps the zoom-reset wait to itself, so the status line always shows the
-    // ordinary search text.
-    bool BrowserSettling() const override { return false; }
+    // A newly found browser settles until its page zoom has been reset.
+    bool BrowserSettling() const override { return screen_.ZoomResetPending(); }
     MoveRecord CurrentMove() const override { return board_.CurrentMove; }
     Rect DisplayArea() const override { return screen_.DisplayImage().area; }
 
@@ -49,23 +49,33 @@ class ScreenGame : public CycleGame {
     const BoardModel& board_;
 };
 
-// The user's mouse through the desktop, and the main window's AutoPlay button by its window.
+// Whether a screen point is on a control of the main window, decided by geometry: inside the
+// control's client bounds moved to the window's place on the screen, and not under another
+// window that covers the main window there. Toolkits whose buttons are no windows of their own
+// (GTK) cannot be asked which control is under a point. False while the window is hidden or
+// minimized; when the front end cannot name its window, geometry alone decides.
+bool PointOnControl(const Desktop& desktop, const MainWindowHost& window,
+                    const WindowPlacement& placement, ControlId control, Point screenPoint);
+
+// The user's mouse through the desktop, and the main window's AutoPlay button by its place.
 class DesktopPointer : public CyclePointer {
   public:
-    DesktopPointer(Desktop& desktop, Mouse& mouse) : desktop_(desktop), mouse_(mouse) {}
-
-    // The front end's AutoPlay button, once its window exists.
-    void SetAutoPlayButton(WindowHandle button) { autoPlayButton_ = button; }
+    DesktopPointer(Desktop& desktop, Mouse& mouse, const MainWindowHost& window,
+                   const WindowPlacement& placement)
+        : desktop_(desktop), mouse_(mouse), window_(window), placement_(placement) {}
 
     bool PrimaryButtonDown() const override;
     Point CursorPos() const override { return desktop_.GetCursorPos(); }
     void MoveCursorTo(Point screenPoint) override { mouse_.MoveCursorTo(screenPoint); }
-    bool AutoPlayButtonAt(Point screenPoint) const override;
+    bool AutoPlayButtonAt(Point screenPoint) const override {
+        return PointOnControl(desktop_, window_, placement_, ControlId::AutoPlay, screenPoint);
+    }
 
   private:
     Desktop& desktop_;
     Mouse& mouse_;
-    WindowHandle autoPlayButton_ = kNoWindow;
+    const MainWindowHost& window_;
+    const WindowPlacement& placement_;
 };
 
 }  // namespace tessaly

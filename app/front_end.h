@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/geometry.h"
+#include "platform/desktop.h"
 
 namespace tessaly {
 
@@ -95,6 +97,27 @@ class TrayView {
     virtual void ShowTrayMenu() = 0;
     // Asks the main window to close, as its close box does.
     virtual void RequestClose() = 0;
+};
+
+// What the assistant asks of the front end's main window beyond its views: the window's own
+// steps of start-up, and where it is on the screen.
+class MainWindowHost {
+  public:
+    virtual ~MainWindowHost() = default;
+    virtual void SetWindowIcons() = 0;
+    virtual void AttachDisplay() = 0;
+    virtual void LoadOptionIcons() = 0;
+    virtual void RegisterMainWindow() = 0;
+    virtual Size ClientSize() const = 0;
+    // The screen's horizontal plus vertical logical pixels per inch.
+    virtual int DensitySum() const = 0;
+    virtual Size SkinBitmapSize() const = 0;
+    // The main window as the desktop names it (what Desktop::WindowFromPoint answers over it),
+    // or no window when the front end cannot tell.
+    virtual WindowHandle MainWindow() const = 0;
+    // The screen position of the client area's top-left pixel; nothing while the window is
+    // hidden or minimized.
+    virtual std::optional<Point> ClientOriginOnScreen() const = 0;
 };
 
 // Plays a wave file once, without waiting; a file that cannot be played is ignored.

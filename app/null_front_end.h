@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,7 +42,8 @@ class NullFrontEnd : public MainWindowHost,
     Size ClientSize() const override { return windowSize_; }
     int DensitySum() const override { return 192; }
     Size SkinBitmapSize() const override { return SkinLayout::kSkinSize; }
-    WindowHandle AutoPlayButtonWindow() const override { return kNoWindow; }
+    WindowHandle MainWindow() const override { return kNoWindow; }
+    std::optional<Point> ClientOriginOnScreen() const override { return std::nullopt; }
 
     // SkinView
     void InvalidateArea(const Bounds&) override {}

@@ -23,7 +23,8 @@ void PlayTimeRanOut(ProgramSettings& settings);
 // An automatic-play step on this state ends automatic play before deciding or clicking.
 bool StopsAtGameOver(const ProgramSettings& settings, std::string_view state);
 
-// Whether the play-again control may be clicked.
+// Whether the play-again control may be clicked: the executor asks before each click on it, as
+// the waits between actions may change either value.
 bool MayPlayAgain(const ProgramSettings& settings, bool playHintMode);
 
 // What starting automatic play does with the play-time limit timer.

@@ -55,6 +55,7 @@ void SkinLayout::Resize(Size clientSize) {
     if (clientSize.height <= 0) {
         return;
     }
+    clientSize_ = clientSize;
     const int w = clientSize.width;
     const int h = clientSize.height;
     // Anchored to the bottom: the status strip, then the statistics strip above the buttons.

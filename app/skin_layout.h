@@ -53,8 +53,11 @@ class SkinLayout {
     // Dialog initialization: expanded, slot areas from the client size, and each button's
     // first face.
     void Initialize(Size clientSize);
-    // A size change. A height of 0 (minimized) keeps the previous slot areas.
+    // A size change of the client area. A height of 0 (minimized) keeps the previous slot
+    // areas and the previous size.
     void Resize(Size clientSize);
+    // The client size the slot areas were last computed for.
+    Size ClientSize() const { return clientSize_; }
 
     // False, and nothing else, for an index above 5. Otherwise stores the text and, with
     // `redraw`, repaints the slot's area.
@@ -80,6 +83,7 @@ class SkinLayout {
     SkinView& view_;
     std::array<std::string, kSlotCount> texts_;
     std::array<Bounds, kSlotCount> areas_{};
+    Size clientSize_{};
     bool expanded_ = true;
     int collapseOffset_ = kCollapseDistance;
 };

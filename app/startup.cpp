@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/window_resources.h"
 #include "config/config.h"
 #include "config/program_path.h"
 
@@ -11,8 +12,6 @@ constexpr int kFirstDenseSum = 194;
 constexpr int kDenserSum = 242;
 constexpr int kDensestSum = 290;
 constexpr double kWidthFactor = 1.03;
-
-constexpr Size kButtonSize{90, 28};
 
 }  // namespace
 
@@ -31,17 +30,10 @@ std::optional<DensityLayout> DensityLayoutFor(int densitySum, Size skinSize) {
 }
 
 Bounds StartupButtonBounds(ControlId button) {
-    switch (button) {
-        case ControlId::ShowHint:
-            return {16, 234, kButtonSize.width, kButtonSize.height};
-        case ControlId::PlayHint:
-            return {16, 271, kButtonSize.width, kButtonSize.height};
-        case ControlId::AutoPlay:
-            return {122, 234, kButtonSize.width, kButtonSize.height};
-        case ControlId::Collapse:
-            return {122, 271, kButtonSize.width, kButtonSize.height};
-        case ControlId::Display:
-            break;
+    for (const MainWindowControl& control : MainWindowLayout::Buttons()) {
+        if (control.id == button) {
+            return control.bounds;
+        }
     }
     return {};
 }
@@ -103,7 +95,13 @@ void RunStartupStep(StartupContext& context, StartupStep step) {
             if (const std::optional<DensityLayout> layout =
                     DensityLayoutFor(host.DensitySum(), host.SkinBitmapSize())) {
                 context.placement.MoveControl(ControlId::Display, layout->display);
+                const Size before = context.placement.WindowSize();
                 context.placement.ResizeWindow(layout->window);
+                // The frame keeps its size, so the client area grows by as much as the window;
+                // the text slots follow at once, and again at the front end's size event.
+                const Size client = context.skin.ClientSize();
+                context.skin.Resize({client.width + layout->window.width - before.width,
+                                     client.height + layout->window.height - before.height});
             }
             break;
         case StartupStep::StartTimers:

@@ -25,6 +25,9 @@ class BrowserAdjuster {
     // Written by the game-area search after its home-icon search.
     void SetHomeIconFound(bool found) { homeIconFound_ = found; }
     bool homeIconFound() const { return homeIconFound_; }
+    // A newly found browser waits for its zoom reset: until it has been in front for a moment
+    // and the keystroke was tried.
+    bool zoomResetPending() const { return zoomResetPending_; }
     // The browser whose page area was last sized; no window when none.
     WindowHandle resizedBrowser() const { return resizedBrowser_; }
 

@@ -88,7 +88,7 @@ bool ActionExecutor::MayContinue(int code) const {
     if (!controls_.AutoPlayOn()) {
         return false;
     }
-    if (code == kPlayAgainCode && !controls_.AlwaysPlayAgain() && !controls_.PlayHintMode()) {
+    if (code == kPlayAgainCode && !controls_.MayPlayAgain()) {
         return false;
     }
     return screen_.IsGameForeground();

@@ -18,9 +18,9 @@ class PlayControls {
   public:
     virtual ~PlayControls() = default;
     virtual bool AutoPlayOn() const = 0;
-    virtual bool PlayHintMode() const = 0;
     virtual int PlaySpeed() const = 0;  // 1..10, the pause between actions in steps of 301 ms
-    virtual bool AlwaysPlayAgain() const = 0;
+    // Whether the end-of-game control may be clicked; the application owns the rule.
+    virtual bool MayPlayAgain() const = 0;
 };
 
 // Turns the solver's action list into clicks and drags on the game's browser window, paced at

@@ -69,6 +69,8 @@ class GameScreen {
     Point AnchorPoint() const { return anchorPoint_; }
     // The home-icon flag lives in the browser adjuster, whose page-area sizing waits for it.
     bool HomeIconFound() const { return browserAdjuster_.homeIconFound(); }
+    // A newly found browser window is still waiting for its page-zoom reset.
+    bool ZoomResetPending() const { return browserAdjuster_.zoomResetPending(); }
     Point HomeIconPoint() const { return homeIconPoint_; }
     const SlotRectArray& SlotRects() const { return slotRects_; }
     const std::string& StateTemplate() const { return stateTemplate_; }

@@ -51,6 +51,34 @@ TEST_F(CollapseTest, CollapsingKeepsThePanelAndExpandingRestoresTheWindow) {
     EXPECT_EQ(window_.faces[ControlId::Collapse], ImagesOf(ButtonFace::Collapse));
 }
 
+// Inside a client area of the given size: the whole rectangle is visible.
+bool Inside(const Bounds& area, Size client) {
+    return area.x >= 0 && area.y >= 0 && area.Right() <= client.width &&
+           area.Bottom() <= client.height;
+}
+
+TEST_F(CollapseTest, TextSlotsFollowTheClientAreaBothWays) {
+    ToggleCollapse(skin_, window_, window_, false);
+    const Size collapsed{227, 328 - 232};
+    EXPECT_EQ(skin_.ClientSize(), collapsed);
+    for (const std::size_t slot : {SkinLayout::kStatusSlot, SkinLayout::kClockSlot}) {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(Inside(skin_.SlotArea(slot), collapsed));
+    }
+    // The statistics strip is above the collapsed client area and not seen.
+    for (std::size_t slot = SkinLayout::kGamesSlot; slot < SkinLayout::kSlotCount; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_LE(skin_.SlotArea(slot).Bottom(), 0);
+    }
+    // The front end's size event that follows agrees and changes nothing.
+    const Bounds status = skin_.SlotArea(SkinLayout::kStatusSlot);
+    skin_.Resize(collapsed);
+    EXPECT_EQ(skin_.SlotArea(SkinLayout::kStatusSlot), status);
+
+    ToggleCollapse(skin_, window_, window_, false);
+    EXPECT_EQ(skin_.SlotArea(SkinLayout::kStatusSlot), (Bounds{9, 307, 143, 17}));
+}
+
 TEST_F(CollapseTest, ShowHintStaysOffWhileAutomaticPlayRuns) {
     skin_.SetAutoPlayFace(true);
     ToggleCollapse(skin_, window_, window_, true);

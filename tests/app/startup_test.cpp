@@ -99,6 +99,17 @@ TEST_F(StartupTest, ButtonsGoToTheirPlaces) {
     EXPECT_EQ(frontEnd_.controls.count(ControlId::Display), 0u) << "standard density";
 }
 
+TEST_F(StartupTest, TextSlotsFollowTheDensityResize) {
+    host_.densitySum = 290;
+    const Size window = frontEnd_.windowSize;
+    Run();
+    // The client area grows by as much as the window; the status line stays at its bottom.
+    const Size client{227 + 233 - window.width, 328 + 455 - window.height};
+    EXPECT_EQ(skin_.ClientSize(), client);
+    EXPECT_EQ(skin_.SlotArea(SkinLayout::kStatusSlot),
+              (Bounds{9, client.height - 21, client.width - 84, 17}));
+}
+
 TEST_F(StartupTest, NotOnTopIsSetExplicitlyWithoutComingToTheFront) {
     WriteSettings("[GENERAL]\nAlwaysOnTop:=0\n");
     Run();

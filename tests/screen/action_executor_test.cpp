@@ -35,12 +35,10 @@ class CountingPump : public MessagePump {
 
 struct TestControls : PlayControls {
     bool AutoPlayOn() const override { return autoPlay; }
-    bool PlayHintMode() const override { return playHint; }
     int PlaySpeed() const override { return speed; }
-    bool AlwaysPlayAgain() const override { return playAgain; }
+    bool MayPlayAgain() const override { return playAgain; }
 
     bool autoPlay = true;
-    bool playHint = false;
     int speed = 1;
     bool playAgain = false;
 };
@@ -213,23 +211,20 @@ TEST_F(ActionExecutorTest, SecondaryButtonHeldDoesNotHoldPlayBack) {
     EXPECT_EQ(Buttons().size(), 2u);
 }
 
-TEST_F(ActionExecutorTest, PlayAgainControlNeedsAlwaysPlayAgainOrPlayHint) {
+TEST_F(ActionExecutorTest, PlayAgainControlNeedsTheLeaveToPlayAgain) {
     Locate();
     const struct {
         const char* name;
         bool playAgain;
-        bool playHint;
         std::size_t presses;
     } cases[] = {
-        {"Neither", false, false, 0},
-        {"AlwaysPlayAgain", true, false, 2},
-        {"PlayHint", false, true, 2},
+        {"Refused", false, 0},
+        {"Allowed", true, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         desktop().ClearInputLog();
         controls_.playAgain = c.playAgain;
-        controls_.playHint = c.playHint;
 
         Perform({19, 2});
 

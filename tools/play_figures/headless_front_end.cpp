@@ -38,6 +38,14 @@ bool HeadlessFrontEnd::ControlEnabled(ControlId control) const {
     return it == enabled_.end() || it->second;
 }
 
+std::optional<Point> HeadlessFrontEnd::ClientOriginOnScreen() const {
+    if (!desktop_.IsWindowVisible(mainWindow_) || desktop_.IsMinimized(mainWindow_)) {
+        return std::nullopt;
+    }
+    const Rect window = desktop_.GetWindowRect(mainWindow_).value_or(Rect{});
+    return Point{window.left + kFrame, window.top + kCaption};
+}
+
 Size HeadlessFrontEnd::ClientSize() const {
     const Size window = WindowSize();
     return {window.width - 2 * kFrame, window.height - kCaption - kFrame};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "app/null_front_end.h"
 #include "platform/fake/fake_desktop.h"
@@ -19,14 +20,14 @@ class HeadlessFrontEnd : public NullFrontEnd {
 
     HeadlessFrontEnd(FakeDesktop& desktop, Point topLeft);
 
-    WindowHandle MainWindow() const { return mainWindow_; }
     // Where a press on a button lands: its centre, in screen pixels.
     Point ButtonPoint(ControlId button) const;
     bool ControlEnabled(ControlId control) const;
 
     // MainWindowHost
     Size ClientSize() const override;
-    WindowHandle AutoPlayButtonWindow() const override { return autoPlayButton_; }
+    WindowHandle MainWindow() const override { return mainWindow_; }
+    std::optional<Point> ClientOriginOnScreen() const override;
 
     // SkinView
     void SetButtonImages(ControlId button, const FaceImages& images) override {

@@ -1,0 +1,84 @@
+#include "app/assistant.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/fake_front_end.h"
+#include "app/headless_loop.h"
+#include "config/temp_folder.h"
+#include "platform/fake/fake_desktop.h"
+#include "res/program_resources.h"
+
+namespace tessaly {
+namespace {
+
+// The fake front end as a whole main window: the client area is the window less a fixed frame.
+class FakeMainWindow : public FakeFrontEnd, public MainWindowHost {
+  public:
+    static constexpr Size kFrame{8, 52};
+
+    FakeMainWindow() { windowSize = {227 + kFrame.width, 328 + kFrame.height}; }
+
+    void SetWindowIcons() override {}
+    void AttachDisplay() override {}
+    void LoadOptionIcons() override {}
+    void RegisterMainWindow() override {}
+    Size ClientSize() const override {
+        return {windowSize.width - kFrame.width, windowSize.height - kFrame.height};
+    }
+    int DensitySum() const override { return 192; }
+    Size SkinBitmapSize() const override { return SkinLayout::kSkinSize; }
+    WindowHandle MainWindow() const override { return kNoWindow; }
+    std::optional<Point> ClientOriginOnScreen() const override { return std::nullopt; }
+};
+
+class AssistantTest : public ::testing::Test {
+  protected:
+    AssistantTest() { assistant_.Start(); }
+
+    TempFolder folder_;  // no settings file: the defaults
+    FakeDesktop desktop_;
+    HeadlessLoop loop_{desktop_};
+    SystemWallClock clock_;
+    FakeMainWindow window_;
+    Assistant assistant_{desktop_,
+                         FrontEnd{.window = window_,
+                                  .skin = window_,
+                                  .display = window_,
+                                  .placement = window_,
+                                  .tray = window_,
+                                  .sound = window_,
+                                  .web = window_,
+                                  .support = window_,
+                                  .dialogs = window_,
+                                  .timers = loop_,
+                                  .pump = loop_},
+                         (folder_ / "tessaly").string(), clock_};
+};
+
+TEST_F(AssistantTest, TheDisplayStartsEmptyShowingTheFeltAlone) {
+    EXPECT_EQ(assistant_.Display().State(), "");
+    const Image& picture = assistant_.PaintDisplayPicture({220, 180});
+    ASSERT_EQ(picture.size(), (Size{220, 180}));
+    const Image& skin = ProgramResources().Find(SkinLayout::kSkinId);
+    EXPECT_EQ(picture.pixel(0, 0), skin.pixel(8, 11));
+    EXPECT_EQ(picture.pixel(150, 100), skin.pixel(158, 111));
+    EXPECT_EQ(assistant_.Display().PaintCount(), 0) << "an empty display does not blink";
+}
+
+TEST_F(AssistantTest, SizeChangesMoveTheTextSlots) {
+    assistant_.OnSize({227, 96});
+    EXPECT_EQ(assistant_.Skin().SlotArea(SkinLayout::kStatusSlot), (Bounds{9, 75, 143, 17}));
+    assistant_.OnSize({0, 0});
+    EXPECT_EQ(assistant_.Skin().SlotArea(SkinLayout::kStatusSlot), (Bounds{9, 75, 143, 17}))
+        << "minimized";
+
+    assistant_.OnSize({227, 328});
+    assistant_.OnCollapse();
+    EXPECT_EQ(window_.ClientSize(), (Size{227, 96}));
+    EXPECT_EQ(assistant_.Skin().SlotArea(SkinLayout::kClockSlot), (Bounds{168, 77, 59, 15}));
+}
+
+}  // namespace
+}  // namespace tessaly

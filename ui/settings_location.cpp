@@ -1,0 +1,61 @@
+#include "ui/settings_location.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+
+#include "config/config.h"
+
+namespace tessaly {
+
+namespace {
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+std::filesystem::path UserConfigFolder(const SettingsEnvironment& environment) {
+    // The base directory specification ignores a relative value.
+    if (!environment.xdgConfigHome.empty() &&
+        std::filesystem::path(environment.xdgConfigHome).is_absolute()) {
+        return std::filesystem::path(environment.xdgConfigHome) / "tessaly";
+    }
+    if (!environment.home.empty()) {
+        return std::filesystem::path(environment.home) / ".config" / "tessaly";
+    }
+    return {};
+}
+
+}  // namespace
+
+SettingsEnvironment SettingsEnvironmentFromProcess() {
+    return {.xdgConfigHome = Variable("XDG_CONFIG_HOME"), .home = Variable("HOME")};
+}
+
+bool FolderIsWritable(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error) &&
+           ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string SettingsAnchorPath(const std::filesystem::path& executable,
+                               const SettingsEnvironment& environment) {
+    const std::filesystem::path programFolder = executable.parent_path();
+    std::error_code error;
+    if (std::filesystem::exists(programFolder / CConfig::kFileName, error) ||
+        FolderIsWritable(programFolder)) {
+        return executable.string();
+    }
+    const std::filesystem::path userFolder = UserConfigFolder(environment);
+    if (userFolder.empty()) {
+        return executable.string();
+    }
+    // Made now so that the first OK of the options dialog can write the file; if it cannot be
+    // made, writes fail silently as they would beside the executable.
+    std::filesystem::create_directories(userFolder, error);
+    return (userFolder / executable.filename()).string();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,71 @@
+#include "ui/wx/tray_icon.h"
+
+#include <wx/iconbndl.h>
+#include <wx/menu.h>
+
+#include "app/menu_commands.h"
+#include "ui/wx/menus.h"
+#include "ui/wx/wx_picture.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int kRightButtonDown = static_cast<int>(TrayMouse::RightButtonDown);
+constexpr int kLeftDoubleClick = static_cast<int>(TrayMouse::LeftDoubleClick);
+
+}  // namespace
+
+TrayPlacement PlacementForTray(bool trayAvailable) {
+    return trayAvailable ? TrayPlacement::HiddenInTray : TrayPlacement::MinimizedOnTaskbar;
+}
+
+class TrayIcon::Icon : public wxTaskBarIcon {
+  public:
+    Icon(MouseHandler mouse, CommandHandler command)
+        : mouse_(std::move(mouse)), command_(std::move(command)) {
+        Bind(wxEVT_TASKBAR_RIGHT_DOWN, [this](wxTaskBarIconEvent&) { mouse_(kRightButtonDown); });
+        Bind(wxEVT_TASKBAR_LEFT_DCLICK, [this](wxTaskBarIconEvent&) { mouse_(kLeftDoubleClick); });
+        Bind(wxEVT_MENU, [this](wxCommandEvent& event) { command_(event.GetId()); });
+    }
+
+  private:
+    MouseHandler mouse_;
+    CommandHandler command_;
+};
+
+TrayIcon::TrayIcon(MouseHandler mouse, CommandHandler command)
+    : icon_(std::make_unique<Icon>(std::move(mouse), std::move(command))) {}
+
+TrayIcon::~TrayIcon() {
+    icon_->RemoveIcon();
+}
+
+bool TrayIcon::Available() {
+    return wxTaskBarIcon::IsAvailable();
+}
+
+void TrayIcon::Add() {
+    if (!Available() || icon_->IsIconInstalled()) {
+        return;
+    }
+    const wxIconBundle icons = ProgramIcons();
+    icon_->SetIcon(icons.GetIcon(wxSize(32, 32), wxIconBundle::FALLBACK_NEAREST_LARGER), "Tessaly");
+}
+
+void TrayIcon::Remove() {
+    if (icon_->IsIconInstalled()) {
+        icon_->RemoveIcon();
+    }
+}
+
+bool TrayIcon::Shown() const {
+    return icon_->IsIconInstalled();
+}
+
+void TrayIcon::ShowMenu() {
+    std::unique_ptr<wxMenu> menu = MakeTrayMenu();
+    icon_->PopupMenu(menu.get());
+}
+
+}  // namespace tessaly

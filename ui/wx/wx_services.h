@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "app/front_end.h"
+#include "app/web_pages.h"
+
+namespace tessaly {
+
+// Wave files through wxSound, played once without waiting. A file that cannot be played (no
+// sound device, not a wave file, missing) is ignored: nothing is shown or logged.
+class WxSoundPlayer : public SoundPlayer {
+  public:
+    void PlayOnce(const std::string& path) override;
+};
+
+// Pages in the user's default browser; a failure is ignored.
+class WxWebOpener : public WebOpener {
+  public:
+    void OpenWebPage(WebPage page) override;
+};
+
+// Opens a local file or an address in the default browser without reporting failures.
+void OpenInBrowser(const std::string& address);
+
+}  // namespace tessaly
