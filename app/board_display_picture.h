@@ -3,8 +3,8 @@
 #include <span>
 
 #include "app/board_display_model.h"
-#include "input/geometry.h"
-#include "scrape/image.h"
+#include "base/geometry.h"
+#include "base/image.h"
 
 namespace tessaly {
 

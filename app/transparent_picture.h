@@ -1,7 +1,7 @@
 #pragma once
 
-#include "input/geometry.h"
-#include "scrape/image.h"
+#include "base/geometry.h"
+#include "base/image.h"
 
 namespace tessaly {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/front_end.h"
-#include "input/geometry.h"
+#include "base/geometry.h"
 
 namespace tessaly {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "scrape/bmp_file.h"
+#include "base/bmp_file.h"
 #include "tools/inspect/inspection.h"
 
 namespace tessaly {

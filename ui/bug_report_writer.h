@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 

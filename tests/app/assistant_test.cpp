@@ -14,23 +14,15 @@ namespace tessaly {
 namespace {
 
 // The fake front end as a whole main window: the client area is the window less a fixed frame.
-class FakeMainWindow : public FakeFrontEnd, public MainWindowHost {
+class FakeMainWindow : public FakeFrontEnd {
   public:
     static constexpr Size kFrame{8, 52};
 
     FakeMainWindow() { windowSize = {227 + kFrame.width, 328 + kFrame.height}; }
 
-    void SetWindowIcons() override {}
-    void AttachDisplay() override {}
-    void LoadOptionIcons() override {}
-    void RegisterMainWindow() override {}
     Size ClientSize() const override {
         return {windowSize.width - kFrame.width, windowSize.height - kFrame.height};
     }
-    int DensitySum() const override { return 192; }
-    Size SkinBitmapSize() const override { return SkinLayout::kSkinSize; }
-    WindowHandle MainWindow() const override { return kNoWindow; }
-    std::optional<Point> ClientOriginOnScreen() const override { return std::nullopt; }
 };
 
 class AssistantTest : public ::testing::Test {

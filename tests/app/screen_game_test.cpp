@@ -2,7 +2,7 @@
 
 #include "app/cycle_adapters.h"
 #include "app/headless_loop.h"
-#include "input/random_source.h"
+#include "base/random_source.h"
 #include "platform/fake/fake_desktop.h"
 #include "res/program_resources.h"
 #include "screen/play_mode.h"

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "app/front_end.h"
-#include "input/geometry.h"
-#include "scrape/image.h"
+#include "base/geometry.h"
+#include "base/image.h"
 
 namespace tessaly {
 

@@ -3,7 +3,7 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
-#include "scrape/image.h"
+#include "base/image.h"
 
 namespace tessaly {
 
