@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 start=$SECONDS
 
-unit_labels=(input scrape paint res practice config platform discovery screen solver app x11)
+unit_labels=(base diagnostics input scrape paint res practice config platform discovery screen solver app x11)
 # One of each kind: the program's start-up wiring, each kind of user interference during a
 # game, a whole game at the easiest level (the picture-matching search on its own thread),
 # stopping at the end without playing again, and a single hinted action.
