@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds Tessaly with warnings as errors, runs every test label,
-# then the sanitizer stage; prints each stage's wall time at the end.
+# then the format check and the sanitizer and fuzzing stages; prints each stage's wall time at
+# the end.
 # Usage: scripts/test.sh   (as root or with sudo rights on a Debian machine)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,12 +12,11 @@ source scripts/ci/stages.sh
 install_packages() {
     local sudo_cmd=()
     [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    local packages
+    mapfile -t packages < <(sed -e 's/#.*//' -e 's/[[:space:]]*$//' -e '/^$/d' scripts/packages.txt)
     "${sudo_cmd[@]}" apt-get update &&
-        DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends \
-        cmake ninja-build g++ libgtest-dev libgmock-dev \
-        libx11-dev libxext-dev libxtst-dev xvfb openbox x11-utils \
-        clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 \
-        libclang-rt-14-dev-wasm32 chromium
+        DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y \
+            --no-install-recommends "${packages[@]}"
 }
 
 configure_and_build() {
@@ -24,11 +24,14 @@ configure_and_build() {
 }
 
 stage_fatal install install_packages
+stage "format" scripts/ci/format_check.sh
 stage_fatal "configure+build (ci)" configure_and_build
-# One label at a time, so that each one's wall time shows.
+# One label at a time, so that each one's wall time shows; the layer check is the label layers.
 for label in $(ctest --preset ci --print-labels | sed -n 's/^  //p'); do
     stage "tests: ${label}" ctest --preset ci -L "^${label}\$"
 done
 stage "thread sanitizer" scripts/ci/tsan.sh
+stage "address sanitizer" scripts/ci/asan.sh
+stage "fuzz" scripts/ci/fuzz.sh
 
 exit "$stages_failed"
