@@ -8,8 +8,8 @@
 #include "app/skin_layout.h"
 #include "app/support_library.h"
 #include "app/web_pages.h"
-#include "config/program_settings.h"
 #include "base/geometry.h"
+#include "config/program_settings.h"
 #include "platform/desktop.h"
 
 namespace tessaly {

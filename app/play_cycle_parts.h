@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "board/board_model.h"
 #include "base/geometry.h"
+#include "board/board_model.h"
 #include "solver/engine.h"
 
 namespace tessaly {

@@ -6,8 +6,8 @@
 
 #include "app/front_end.h"
 #include "app/skin_layout.h"
-#include "config/program_settings.h"
 #include "base/geometry.h"
+#include "config/program_settings.h"
 
 namespace tessaly {
 

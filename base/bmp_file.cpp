@@ -59,8 +59,7 @@ std::optional<Image> DecodeBmp(std::span<const std::uint8_t> bytes, std::string*
     const std::uint32_t infoSize = Read32(bytes, 14);
     // 40 is the classic header; 52, 56, 108 and 124 are its extensions, with the same first
     // 40 bytes. The older 12-byte core header has no 24-bit uncompressed pictures in practice.
-    if (infoSize != 40 && infoSize != 52 && infoSize != 56 && infoSize != 108 &&
-        infoSize != 124) {
+    if (infoSize != 40 && infoSize != 52 && infoSize != 56 && infoSize != 108 && infoSize != 124) {
         return Fail(error, "unsupported BMP info header size");
     }
     if (kFileHeaderSize + infoSize > bytes.size()) {
@@ -93,8 +92,9 @@ std::optional<Image> DecodeBmp(std::span<const std::uint8_t> bytes, std::string*
         return Fail(error, "BMP pixel data overlaps its headers");
     }
     const std::size_t stride = PaddedStride(width);
-    const std::uint64_t needed = static_cast<std::uint64_t>(pixelOffset) +
-                                 static_cast<std::uint64_t>(stride) * static_cast<std::uint64_t>(height);
+    const std::uint64_t needed =
+        static_cast<std::uint64_t>(pixelOffset) +
+        static_cast<std::uint64_t>(stride) * static_cast<std::uint64_t>(height);
     if (needed > bytes.size()) {
         return Fail(error, "file is truncated inside the pixel data");
     }
@@ -103,7 +103,8 @@ std::optional<Image> DecodeBmp(std::span<const std::uint8_t> bytes, std::string*
     const bool topDown = rawHeight < 0;
     for (int y = 0; y < image.height(); ++y) {
         const int storedRow = topDown ? y : image.height() - 1 - y;
-        const std::uint8_t* src = bytes.data() + pixelOffset + static_cast<std::size_t>(storedRow) * stride;
+        const std::uint8_t* src =
+            bytes.data() + pixelOffset + static_cast<std::size_t>(storedRow) * stride;
         std::memcpy(image.row(y), src, image.stride());
     }
     return image;
@@ -154,7 +155,8 @@ std::optional<Image> ReadBmpFile(const std::filesystem::path& path, std::string*
 bool WriteBmpFile(const std::filesystem::path& path, const Image& image, BmpRowOrder order) {
     const std::vector<std::uint8_t> bytes = EncodeBmp(image, order);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 

@@ -8,7 +8,9 @@ Point RectCenter(int left, int top, int right, int bottom) {
     return {left + (right - left + 1) / 2, top + (bottom - top + 1) / 2};
 }
 
-bool PointsEqual(int x1, int y1, int x2, int y2) { return x1 == x2 && y1 == y2; }
+bool PointsEqual(int x1, int y1, int x2, int y2) {
+    return x1 == x2 && y1 == y2;
+}
 
 bool PointInRect(int left, int top, int right, int bottom, int x, int y) {
     return left <= x && x <= right && top <= y && y <= bottom;
@@ -26,9 +28,13 @@ Rect RectAroundPoint(int halfSize, int x, int y) {
     return {x - halfSize, y - halfSize, x + halfSize, y + halfSize};
 }
 
-Rect OffsetRectX(const Rect& r, int dx) { return {r.left + dx, r.top, r.right + dx, r.bottom}; }
+Rect OffsetRectX(const Rect& r, int dx) {
+    return {r.left + dx, r.top, r.right + dx, r.bottom};
+}
 
-Rect OffsetRectY(const Rect& r, int dy) { return {r.left, r.top + dy, r.right, r.bottom + dy}; }
+Rect OffsetRectY(const Rect& r, int dy) {
+    return {r.left, r.top + dy, r.right, r.bottom + dy};
+}
 
 Rect RectToOrigin(int left, int top, int right, int bottom) {
     return OffsetRectY(OffsetRectX({left, top, right, bottom}, -left), -top);

@@ -14,7 +14,9 @@ Image::Image(int width, int height, Color fill) {
     Fill(fill);
 }
 
-void Image::Fill(Color c) { FillRect({0, 0, width_ - 1, height_ - 1}, c); }
+void Image::Fill(Color c) {
+    FillRect({0, 0, width_ - 1, height_ - 1}, c);
+}
 
 void Image::FillRect(const Rect& area, Color c) {
     const int left = std::max(area.left, 0);

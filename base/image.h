@@ -15,15 +15,21 @@ constexpr Color MakeColor(std::uint8_t red, std::uint8_t green, std::uint8_t blu
     return static_cast<Color>(red) | (static_cast<Color>(green) << 8) |
            (static_cast<Color>(blue) << 16);
 }
-constexpr std::uint8_t RedOf(Color c) { return static_cast<std::uint8_t>(c & 0xFF); }
-constexpr std::uint8_t GreenOf(Color c) { return static_cast<std::uint8_t>((c >> 8) & 0xFF); }
-constexpr std::uint8_t BlueOf(Color c) { return static_cast<std::uint8_t>((c >> 16) & 0xFF); }
+constexpr std::uint8_t RedOf(Color c) {
+    return static_cast<std::uint8_t>(c & 0xFF);
+}
+constexpr std::uint8_t GreenOf(Color c) {
+    return static_cast<std::uint8_t>((c >> 8) & 0xFF);
+}
+constexpr std::uint8_t BlueOf(Color c) {
+    return static_cast<std::uint8_t>((c >> 16) & 0xFF);
+}
 
 // An owned 24-bit picture: rows top to bottom, each pixel three bytes blue, green, red, rows
 // packed without padding. It is a plain value: copying copies the pixels, and an operation that
 // makes a picture returns one. A default-constructed Image is empty (the "null bitmap").
 class Image {
-public:
+  public:
     static constexpr int kBytesPerPixel = 3;
 
     Image() = default;
@@ -60,7 +66,7 @@ public:
 
     friend bool operator==(const Image&, const Image&) = default;
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;

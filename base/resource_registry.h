@@ -9,7 +9,7 @@ namespace tessaly {
 // Pictures by resource id. The program's registry holds the pictures built into it; tests fill
 // their own.
 class ResourceRegistry {
-public:
+  public:
     void Add(int id, Image picture) { pictures_[id] = std::move(picture); }
     // The picture under the id, or an empty picture when there is none.
     const Image& Find(int id) const {
@@ -20,7 +20,7 @@ public:
     bool Contains(int id) const { return pictures_.contains(id); }
     std::size_t size() const { return pictures_.size(); }
 
-private:
+  private:
     std::map<int, Image> pictures_;
 };
 

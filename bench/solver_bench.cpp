@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "board/board_model.h"
 #include "base/random_source.h"
+#include "board/board_model.h"
 #include "solver/cell_match.h"
 #include "solver/move_search.h"
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "board/difficulty.h"
 #include "base/geometry.h"
 #include "base/image.h"
+#include "board/difficulty.h"
 
 namespace tessaly {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "base/geometry.h"
-#include "paint/bitmap_font.h"
 #include "base/image.h"
+#include "paint/bitmap_font.h"
 
 namespace tessaly {
 

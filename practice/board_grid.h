@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/difficulty.h"
 #include "base/geometry.h"
+#include "board/difficulty.h"
 
 namespace tessaly {
 

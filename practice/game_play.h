@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "base/geometry.h"
+#include "base/image.h"
 #include "practice/game_log.h"
 #include "practice/game_state.h"
 #include "practice/screen_model.h"
-#include "base/image.h"
 
 namespace tessaly {
 

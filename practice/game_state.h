@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/difficulty.h"
 #include "base/geometry.h"
+#include "board/difficulty.h"
 
 namespace tessaly {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "base/image.h"
 #include "practice/jigsaw_layout.h"
 #include "practice/piece_mask.h"
-#include "base/image.h"
 
 namespace tessaly {
 

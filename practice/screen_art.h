@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "base/geometry.h"
-#include "practice/screen_model.h"
 #include "base/image.h"
+#include "practice/screen_model.h"
 
 namespace tessaly {
 

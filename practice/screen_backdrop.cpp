@@ -2,12 +2,12 @@
 
 #include "paint/bitmap_font.h"
 #include "paint/canvas.h"
-#include "practice/board_grid.h"
-#include "practice/screen_geometry.h"
-#include "practice/screen_layout.h"
 #include "pictures/game_elements.h"
 #include "pictures/palette.h"
 #include "pictures/texture.h"
+#include "practice/board_grid.h"
+#include "practice/screen_geometry.h"
+#include "practice/screen_layout.h"
 
 namespace tessaly {
 namespace {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "base/image.h"
 #include "practice/board_grid.h"
 #include "practice/jigsaw.h"
-#include "base/image.h"
 
 namespace tessaly {
 

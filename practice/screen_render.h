@@ -1,7 +1,7 @@
 #pragma once
 
-#include "practice/screen_model.h"
 #include "base/image.h"
+#include "practice/screen_model.h"
 
 namespace tessaly {
 

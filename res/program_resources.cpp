@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "res/embedded_pictures.h"
 #include "base/bmp_file.h"
+#include "res/embedded_pictures.h"
 
 namespace tessaly {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/desktop.h"
 #include "base/image.h"
+#include "platform/desktop.h"
 
 namespace tessaly {
 
@@ -14,7 +14,7 @@ constexpr Color kAreaPenColor = 0x00FF00;
 // serves every area of the window from it so that all positions found in a pass refer to one
 // consistent picture. The screen reader owns one.
 class FrameCapture {
-public:
+  public:
     explicit FrameCapture(Desktop& desktop) : desktop_(desktop) {}
 
     // Replaces CurrentFrame with a capture of the window rectangle. The frame is one pixel
@@ -33,7 +33,7 @@ public:
     const Image& CurrentFrame() const { return currentFrame_; }
     Desktop& desktop() const { return desktop_; }
 
-private:
+  private:
     Desktop& desktop_;
     Image currentFrame_;
 };

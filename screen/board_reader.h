@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/image.h"
+#include "base/resource_registry.h"
 #include "board/board_model.h"
 #include "platform/desktop.h"
 #include "scrape/capture.h"
-#include "base/image.h"
-#include "base/resource_registry.h"
 
 namespace tessaly {
 
@@ -44,8 +44,7 @@ void ResetBoard(BoardModel& board);
 // The part of the reset a break dialog gets: the board survives, the pieces and move do not.
 void DropPieces(BoardModel& board);
 
-void CaptureDisplayImage(const BoardReadContext& context, const Rect& area,
-                         DisplayImage& display);
+void CaptureDisplayImage(const BoardReadContext& context, const Rect& area, DisplayImage& display);
 // All but the right-most 150 columns of the first reference come from the second.
 void MergeReferenceImages(BoardModel& board);
 // A copy scaled to 60 % in each direction by area averaging.

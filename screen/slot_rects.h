@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "board/board_model.h"
 #include "base/geometry.h"
+#include "board/board_model.h"
 
 namespace tessaly {
 

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "board/board_model.h"
 #include "base/random_source.h"
+#include "board/board_model.h"
 #include "solver/search_result.h"
 
 namespace tessaly {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "board/board_model.h"
 #include "base/geometry.h"
 #include "base/random_source.h"
+#include "board/board_model.h"
 #include "solver/search_result.h"
 
 namespace tessaly {

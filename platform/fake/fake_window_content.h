@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/geometry.h"
-#include "platform/desktop.h"
 #include "base/image.h"
+#include "platform/desktop.h"
 
 namespace tessaly {
 

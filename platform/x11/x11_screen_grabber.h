@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/x11/x11_connection.h"
 #include "base/image.h"
+#include "platform/x11/x11_connection.h"
 
 namespace tessaly {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "base/geometry.h"
+#include "base/image.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/fake_window_content.h"
 #include "practice/game_play.h"
-#include "base/image.h"
 
 namespace tessaly {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "paint/png_file.h"
-#include "practice/game_play.h"
 #include "png_read.h"
+#include "practice/game_play.h"
 
 namespace {
 

@@ -11,9 +11,10 @@ Image PatternImage(int width, int height) {
     Image image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            image.setPixel(x, y, MakeColor(static_cast<std::uint8_t>(x * 7),
-                                           static_cast<std::uint8_t>(y * 13),
-                                           static_cast<std::uint8_t>(x + y)));
+            image.setPixel(
+                x, y,
+                MakeColor(static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 13),
+                          static_cast<std::uint8_t>(x + y)));
         }
     }
     return image;
@@ -43,7 +44,7 @@ TEST(BmpFileTest, BottomUpFileStoresTheBottomRowFirst) {
     image.setPixel(0, 1, 0xFF0000);  // blue below
     const std::vector<std::uint8_t> bytes = EncodeBmp(image);
     ASSERT_EQ(bytes.size(), 54u + 8u);  // two rows padded to four bytes
-    EXPECT_EQ(bytes[54], 0xFF);        // first stored pixel: blue, byte order B, G, R
+    EXPECT_EQ(bytes[54], 0xFF);         // first stored pixel: blue, byte order B, G, R
     EXPECT_EQ(bytes[56], 0x00);
     EXPECT_EQ(bytes[60], 0xFF);  // second stored pixel: red
 }
@@ -57,11 +58,16 @@ TEST(BmpFileTest, MalformedHeadersAreClearErrors) {
         int width;  // 4 or 2 bytes written
     };
     const Case cases[] = {
-        {"signature", 0, 0x4D41, 2},     {"file size beyond the bytes", 2, 10000, 4},
-        {"info header size", 14, 12, 4}, {"zero width", 18, 0, 4},
-        {"negative width", 18, 0xFFFFFFFF, 4}, {"zero height", 22, 0, 4},
-        {"huge height", 22, 0x7FFFFFFF, 4},    {"planes", 26, 2, 2},
-        {"bit count", 28, 32, 2},              {"compression", 30, 1, 4},
+        {"signature", 0, 0x4D41, 2},
+        {"file size beyond the bytes", 2, 10000, 4},
+        {"info header size", 14, 12, 4},
+        {"zero width", 18, 0, 4},
+        {"negative width", 18, 0xFFFFFFFF, 4},
+        {"zero height", 22, 0, 4},
+        {"huge height", 22, 0x7FFFFFFF, 4},
+        {"planes", 26, 2, 2},
+        {"bit count", 28, 32, 2},
+        {"compression", 30, 1, 4},
         {"pixel offset inside headers", 10, 20, 4},
         {"pixel offset past the end", 10, 0xFFFFFF00, 4},
         {"colour table too big", 46, 100000, 4},

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <memory>
 
+#include "base/image_copy.h"
 #include "game_player.h"
 #include "practice/game_rules.h"
 #include "practice/host/fake_browser.h"
 #include "practice/screen_geometry.h"
 #include "practice/screen_layout.h"
-#include "base/image_copy.h"
 
 namespace tessaly {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/geometry.h"
-#include "practice/game_play.h"
 #include "base/resource_registry.h"
+#include "practice/game_play.h"
 
 namespace tessaly {
 

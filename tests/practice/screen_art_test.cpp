@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "res/program_resources.h"
 #include "base/image_copy.h"
+#include "res/program_resources.h"
 
 namespace tessaly {
 namespace {

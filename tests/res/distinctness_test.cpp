@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "res/program_resources.h"
-#include "scrape/template_search.h"
 #include "distinctness_cases.h"
 #include "match_counting.h"
+#include "res/program_resources.h"
+#include "scrape/template_search.h"
 
 namespace tessaly::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "scrape/color_match.h"
 #include "base/image.h"
+#include "scrape/color_match.h"
 
 // Counting helpers for the distinctness checks: instead of a yes/no match they give the fewest
 // disagreeing pixels over all placements, so a failure shows how far from the rule it is.

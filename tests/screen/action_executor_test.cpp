@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "game_scene.h"
 #include "base/random_source.h"
+#include "game_scene.h"
 #include "screen_templates.h"
 
 namespace tessaly {

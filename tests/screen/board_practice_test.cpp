@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "base/resource_registry.h"
 #include "board_practice_scene.h"
 #include "platform/fake/fake_desktop.h"
 #include "scrape/capture.h"
-#include "base/resource_registry.h"
 #include "screen/board_reader.h"
 
 namespace tessaly {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/resource_registry.h"
 #include "platform/fake/fake_desktop.h"
 #include "scrape/capture.h"
-#include "base/resource_registry.h"
 #include "screen/board_reader.h"
 
 namespace tessaly {

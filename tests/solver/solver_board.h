@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "board/board_model.h"
 #include "base/image.h"
+#include "board/board_model.h"
 
 namespace tessaly::solver_test {
 

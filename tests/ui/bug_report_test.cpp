@@ -6,8 +6,8 @@
 
 #include <fstream>
 
-#include "platform/x11/x11_desktop.h"
 #include "base/bmp_file.h"
+#include "platform/x11/x11_desktop.h"
 #include "ui/bug_report_writer.h"
 #include "ui/wx/bug_report_dialog.h"
 #include "ui_test_support.h"

@@ -26,7 +26,12 @@ class MainWindow : public testing::Test {
             {.desktop = *desktop_, .executablePath = executable, .settingsAnchorPath = executable});
         window_->Show();
         window_->Start();
-        ASSERT_TRUE(PumpUntil([this] { return desktop_->IsWindow(window_->MainWindow()); }));
+        // A minimize or move asked for before the window manager has mapped the window is lost,
+        // so every test starts from a window the manager shows.
+        ASSERT_TRUE(PumpUntil([this] {
+            return desktop_->IsWindow(window_->MainWindow()) &&
+                   desktop_->IsWindowVisible(window_->MainWindow());
+        }));
         test::PumpFor(300);
     }
 

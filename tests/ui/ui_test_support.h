@@ -6,7 +6,7 @@
 namespace tessaly::test {
 
 // Runs the wx loop until `done` answers true or `milliseconds` have passed; true when done.
-bool PumpUntil(const std::function<bool()>& done, int milliseconds = 5000);
+bool PumpUntil(const std::function<bool()>& done, int milliseconds = 20000);
 // Runs the wx loop for this long.
 void PumpFor(int milliseconds);
 

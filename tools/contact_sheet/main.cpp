@@ -6,8 +6,8 @@
 #include <iostream>
 #include <system_error>
 
-#include "paint/png_file.h"
 #include "contact_sheet.h"
+#include "paint/png_file.h"
 #include "sheet_pictures.h"
 
 int main(int argc, char** argv) {

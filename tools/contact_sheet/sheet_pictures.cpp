@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "pictures/game_elements.h"
 #include "practice/screen_catalog.h"
 #include "practice/screen_render.h"
-#include "pictures/game_elements.h"
 
 namespace tessaly {
 namespace {

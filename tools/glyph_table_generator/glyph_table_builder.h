@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "practice/digit_font.h"
 #include "base/image.h"
+#include "practice/digit_font.h"
 
 namespace tessaly {
 

@@ -14,8 +14,8 @@
 
 #include "app/assistant.h"
 #include "app/headless_loop.h"
-#include "app/play_cycle.h"
 #include "app/null_front_end.h"
+#include "app/play_cycle.h"
 #include "diagnostics/diagnostic_log.h"
 #include "platform/x11/x11_desktop.h"
 #include "practice_title.h"

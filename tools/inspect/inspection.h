@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "board/board_model.h"
 #include "base/geometry.h"
 #include "base/image.h"
+#include "board/board_model.h"
 
 namespace tessaly {
 
