@@ -60,6 +60,13 @@ bool WriteBugReport(const std::filesystem::path& folder, const BugReportContents
                                                   "state: " + contents.stateString + "\n")) {
         return fail("diagnostic.txt");
     }
+    std::string events;
+    for (const std::string& line : contents.recentEvents) {
+        events += line + "\n";
+    }
+    if (!WriteText(folder / "events.txt", events.empty() ? "No events recorded.\n" : events)) {
+        return fail("events.txt");
+    }
     std::error_code copyError;
     if (std::filesystem::exists(contents.settingsFile, copyError) &&
         !std::filesystem::copy_file(contents.settingsFile,

@@ -30,6 +30,7 @@ TEST(BugReport, WindowClassAndTitleAsAnotherClientSeesThem) {
         [] {
             return BugReportContents{.diagnosticLine = "Screen: 3:10,20",
                                      .stateString = std::string(31, '.'),
+                                     .recentEvents = {"0.000 browser found 0x1", "0.500 lost"},
                                      .lastFrame = Image(40, 30, MakeColor(10, 20, 30))};
         },
         folder.path());
@@ -58,6 +59,7 @@ TEST(BugReport, WindowClassAndTitleAsAnotherClientSeesThem) {
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ(frame->size(), (Size{40, 30}));
     EXPECT_NE(Read(saved / "inspection.json").find('{'), std::string::npos);
+    EXPECT_EQ(Read(saved / "events.txt"), "0.000 browser found 0x1\n0.500 lost\n");
 }
 
 TEST(BugReport, FolderContentsAndFailures) {
@@ -72,10 +74,11 @@ TEST(BugReport, FolderContentsAndFailures) {
     const Case cases[] = {
         {"with a frame",
          Image(8, 6, MakeColor(1, 2, 3)),
-         {"description.txt", "diagnostic.txt", "Quenlo.ini", "frame.bmp", "inspection.json"}},
+         {"description.txt", "diagnostic.txt", "events.txt", "Quenlo.ini", "frame.bmp",
+          "inspection.json"}},
         {"before any capture",
          Image(),
-         {"description.txt", "diagnostic.txt", "Quenlo.ini", "frame-missing.txt"}},
+         {"description.txt", "diagnostic.txt", "events.txt", "Quenlo.ini", "frame-missing.txt"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include "app/window_resources.h"
 #include "config/config.h"
 #include "config/program_path.h"
+#include "diagnostics/diagnostic_log.h"
 #include "res/program_resources.h"
 #include "ui/wx/c_about_dlg.h"
 #include "ui/wx/menus.h"
@@ -37,6 +38,7 @@ CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
                    return BugReportContents{
                        .diagnosticLine = assistant_->Skin().SlotText(SkinLayout::kScreenInfoSlot),
                        .stateString = screen.StateString(),
+                       .recentEvents = Diagnostics().Lines(),
                        .settingsFile = CConfig(setup_.settingsAnchorPath).path(),
                        .lastFrame = screen.CurrentFrame()};
                }),
