@@ -18,14 +18,6 @@ namespace {
 
 using namespace solver_test;
 
-std::string State(std::initializer_list<int> marked = {}) {
-    std::string state(31, '.');
-    for (const int position : marked) {
-        state[static_cast<std::size_t>(position)] = 'X';
-    }
-    return state;
-}
-
 class EngineLateResultTest : public ::testing::Test {
   protected:
     EngineLateResultTest() {

@@ -4,14 +4,25 @@
 // pieces, and 300 × 200 start snapshots whose cells are told apart by their pixels.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "base/image.h"
 #include "board/board_model.h"
 
 namespace tessaly::solver_test {
+
+// A state string with the given positions marked present.
+inline std::string State(std::initializer_list<int> marked = {}) {
+    std::string state(31, '.');
+    for (const int position : marked) {
+        state[static_cast<std::size_t>(position)] = 'X';
+    }
+    return state;
+}
 
 // Board (1124, 215) – (1618, 543); tray A left of it, tray C, side areas D and E above it.
 inline BoardRegions ScreenRegions() {
