@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kTitle = "What Tessaly sees";
 constexpr int kRefreshPeriod = 500;
+// Two lines of text above the frame: the state string alone is wider than the window.
+constexpr int kHeader = 36;
 
 class SeesWindow : public wxFrame {
   public:
@@ -42,15 +44,15 @@ class SeesWindow : public wxFrame {
         }
         const wxSize client = GetClientSize();
         const double scale = std::min({1.0, static_cast<double>(client.x) / frame.width(),
-                                       static_cast<double>(client.y - 20) / frame.height()});
+                                       static_cast<double>(client.y - kHeader) / frame.height()});
         wxImage picture = ToWxImage(frame);
         if (scale < 1.0) {
             picture.Rescale(static_cast<int>(frame.width() * scale),
                             static_cast<int>(frame.height() * scale), wxIMAGE_QUALITY_BILINEAR);
         }
-        dc.DrawBitmap(wxBitmap(picture), 0, 20, false);
+        dc.DrawBitmap(wxBitmap(picture), 0, kHeader, false);
         dc.SetUserScale(scale, scale);
-        dc.SetDeviceOrigin(0, 20);
+        dc.SetDeviceOrigin(0, kHeader);
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         const std::string& state = screen.StateString();
         const auto& slots = screen.SlotRects();
@@ -74,10 +76,10 @@ class SeesWindow : public wxFrame {
         dc.SetDeviceOrigin(0, 0);
         dc.SetTextForeground(*wxWHITE);
         dc.DrawText(
-            wxString::Format("layout %d  origin %d,%d  state %s  pieces %zu", screen.LayoutCode(),
-                             screen.GetOrigin().x, screen.GetOrigin().y, wxString::FromUTF8(state),
-                             board.Pieces.size()),
+            wxString::Format("layout %d  origin %d,%d  pieces %zu", screen.LayoutCode(),
+                             screen.GetOrigin().x, screen.GetOrigin().y, board.Pieces.size()),
             4, 2);
+        dc.DrawText("state " + wxString::FromUTF8(state), 4, 18);
     }
 
     static void Outline(wxDC& dc, const Rect& r, const wxColour& colour, int width) {
