@@ -6,6 +6,7 @@
 
 #include "base/bmp_file.h"
 #include "tools/inspect/inspection.h"
+#include "ui/settings_location.h"
 
 namespace tessaly {
 
@@ -89,11 +90,10 @@ bool WriteBugReport(const std::filesystem::path& folder, const BugReportContents
 
 std::filesystem::path BugReportParentFolder(const std::string& xdgDataHome,
                                             const std::string& home) {
-    if (!xdgDataHome.empty() && std::filesystem::path(xdgDataHome).is_absolute()) {
-        return std::filesystem::path(xdgDataHome) / "tessaly" / "bug-reports";
+    std::filesystem::path base = XdgBaseFolder(xdgDataHome, home, ".local/share");
+    if (base.empty()) {
+        base = std::filesystem::temp_directory_path();
     }
-    const std::filesystem::path base = home.empty() ? std::filesystem::temp_directory_path()
-                                                    : std::filesystem::path(home) / ".local/share";
     return base / "tessaly" / "bug-reports";
 }
 

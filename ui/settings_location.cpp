@@ -17,18 +17,23 @@ std::string Variable(const char* name) {
 }
 
 std::filesystem::path UserConfigFolder(const SettingsEnvironment& environment) {
-    // The base directory specification ignores a relative value.
-    if (!environment.xdgConfigHome.empty() &&
-        std::filesystem::path(environment.xdgConfigHome).is_absolute()) {
-        return std::filesystem::path(environment.xdgConfigHome) / "tessaly";
-    }
-    if (!environment.home.empty()) {
-        return std::filesystem::path(environment.home) / ".config" / "tessaly";
-    }
-    return {};
+    const std::filesystem::path base =
+        XdgBaseFolder(environment.xdgConfigHome, environment.home, ".config");
+    return base.empty() ? base : base / "tessaly";
 }
 
 }  // namespace
+
+std::filesystem::path XdgBaseFolder(const std::string& variable, const std::string& home,
+                                    const std::filesystem::path& homeRelative) {
+    if (!variable.empty() && std::filesystem::path(variable).is_absolute()) {
+        return variable;
+    }
+    if (!home.empty()) {
+        return std::filesystem::path(home) / homeRelative;
+    }
+    return {};
+}
 
 SettingsEnvironment SettingsEnvironmentFromProcess() {
     return {.xdgConfigHome = Variable("XDG_CONFIG_HOME"), .home = Variable("HOME")};

@@ -18,6 +18,12 @@ struct SettingsEnvironment {
 
 SettingsEnvironment SettingsEnvironmentFromProcess();
 
+// The folder an XDG base-directory variable names, or `homeRelative` under `home` when the
+// variable is unset or relative (XDG's rules say a relative value is to be ignored); empty when
+// neither is known.
+std::filesystem::path XdgBaseFolder(const std::string& variable, const std::string& home,
+                                    const std::filesystem::path& homeRelative);
+
 // A path whose folder is where the settings file lives and whose file name stands for the
 // program, in the form the settings code takes an executable's path. Falls back to the
 // executable itself when no user folder is known.
