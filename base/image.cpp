@@ -1,6 +1,7 @@
 #include "base/image.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tessaly {
 
@@ -10,8 +11,11 @@ Image::Image(int width, int height, Color fill) {
     }
     width_ = width;
     height_ = height;
+    // The vector starts out zeroed, which is already black.
     pixels_.resize(stride() * static_cast<std::size_t>(height));
-    Fill(fill);
+    if (fill != 0) {
+        Fill(fill);
+    }
 }
 
 void Image::Fill(Color c) {
@@ -23,10 +27,18 @@ void Image::FillRect(const Rect& area, Color c) {
     const int top = std::max(area.top, 0);
     const int right = std::min(area.right, width_ - 1);
     const int bottom = std::min(area.bottom, height_ - 1);
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            setPixel(x, y, c);
-        }
+    if (left > right || top > bottom) {
+        return;
+    }
+    // One row pixel by pixel, the others copied from it: a whole screen of pixels one at a time
+    // costs as much as capturing it.
+    for (int x = left; x <= right; ++x) {
+        setPixel(x, top, c);
+    }
+    const std::uint8_t* first = row(top) + left * kBytesPerPixel;
+    const std::size_t bytes = static_cast<std::size_t>(right - left + 1) * kBytesPerPixel;
+    for (int y = top + 1; y <= bottom; ++y) {
+        std::memcpy(row(y) + left * kBytesPerPixel, first, bytes);
     }
 }
 

@@ -74,7 +74,35 @@ int CountColorPixels(const Image& image, Color color, int tolerance) {
 }
 
 int CountColorPixels(const Image& image, Color color, const Rect& area, int tolerance) {
-    return CountColorPixels(CropBitmap(image, area), color, tolerance);
+    if (area.Width() <= 0 || area.Height() <= 0) {
+        return 0;
+    }
+    // Counted in place rather than on a cut copy: the board's cells are counted on every tick.
+    // The cut's pixels past the picture's edge are black, so they count as black does.
+    const ColorRange range(color, tolerance);
+    const int left = std::max(area.left, 0);
+    const int right = std::min(area.right, image.width() - 1);
+    const int top = std::max(area.top, 0);
+    const int bottom = std::min(area.bottom, image.height() - 1);
+    long long inside = 0;
+    long long count = 0;
+    if (left <= right && top <= bottom) {
+        const int width = right - left + 1;
+        std::vector<std::uint8_t> matches(static_cast<std::size_t>(width));
+        for (int y = top; y <= bottom; ++y) {
+            count += range.MarkRow(image.row(y) + left * kBpp, width, matches.data());
+        }
+        inside = static_cast<long long>(width) * (bottom - top + 1);
+    }
+    const long long outside = static_cast<long long>(area.Width()) * area.Height() - inside;
+    if (outside > 0) {
+        const std::uint8_t black[kBpp] = {0, 0, 0};
+        std::uint8_t blackMatches = 0;
+        if (range.MarkRow(black, 1, &blackMatches) != 0) {
+            count += outside;
+        }
+    }
+    return static_cast<int>(count);
 }
 
 int CountColorPixels(const FrameCapture& capture, WindowHandle window, Color color,
@@ -139,8 +167,9 @@ std::optional<Point> FindColorPixel(const Image& image, Color color, const Color
 }
 
 bool IsolateColor(const Image& image, Color ink, Color background, Image& out, int tolerance) {
-    if (&out != &image) {
-        out = image;
+    // Every pixel of the result is written below, so a separate result takes only the size.
+    if (&out != &image && out.size() != image.size()) {
+        out = Image(image.width(), image.height());
     }
     const std::uint8_t inkBgr[kBpp] = {BlueOf(ink), GreenOf(ink), RedOf(ink)};
     const std::uint8_t backgroundBgr[kBpp] = {BlueOf(background), GreenOf(background),
@@ -150,7 +179,7 @@ bool IsolateColor(const Image& image, Color ink, Color background, Image& out, i
     bool anyInk = false;
     for (int y = 0; y < out.height(); ++y) {
         std::uint8_t* p = out.row(y);
-        anyInk = range.MarkRow(p, out.width(), matches.data()) > 0 || anyInk;
+        anyInk = range.MarkRow(image.row(y), out.width(), matches.data()) > 0 || anyInk;
         for (int x = 0; x < out.width(); ++x, p += kBpp) {
             std::memcpy(p, matches[x] != 0 ? inkBgr : backgroundBgr, kBpp);
         }

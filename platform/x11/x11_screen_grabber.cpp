@@ -69,71 +69,97 @@ X11ScreenGrabber::Segment* X11ScreenGrabber::SegmentOfSize(std::size_t bytes) {
     return segment_.get();
 }
 
-bool X11ScreenGrabber::ReadShared(const Rect& visible, Image& target, int targetX, int targetY) {
+X11ScreenGrabber::SharedRead X11ScreenGrabber::ReadShared(const Rect& visible, Image& target,
+                                                          int targetX, int targetY) {
     Display* display = connection_.display();
     const int screen = connection_.screen();
     const auto width = static_cast<unsigned int>(visible.Width());
     const auto height = static_cast<unsigned int>(visible.Height());
-    // Room for 32-bit pixels plus row padding, the most any true-colour screen needs.
+    // Room for 32-bit pixels plus row padding, the most any true-colour screen needs. The
+    // segment is kept from one capture to the next and only grows.
     Segment* segment =
         SegmentOfSize((static_cast<std::size_t>(width) * 4 + 4) * static_cast<std::size_t>(height));
     if (segment == nullptr) {
-        return false;
+        return SharedRead::Refused;
     }
     XImagePtr image(XShmCreateImage(display, DefaultVisual(display, screen),
                                     static_cast<unsigned int>(DefaultDepth(display, screen)),
                                     ZPixmap, segment->info.shmaddr, &segment->info, width, height));
     if (!image || static_cast<std::size_t>(image->bytes_per_line) * height > segment->size) {
-        return false;
+        return SharedRead::Refused;
     }
     ErrorTrap trap(display);
     const bool read = XShmGetImage(display, connection_.root(), image.get(), visible.left,
                                    visible.top, AllPlanes) != 0;
     if (!read || trap.Failed()) {
-        return false;
+        return SharedRead::Failed;
     }
     CopyXImage(*image, target, targetX, targetY);
     // Destroying a shared image frees its header, never the segment.
-    return true;
+    return SharedRead::Done;
 }
 
 bool X11ScreenGrabber::ReadPlain(const Rect& visible, Image& target, int targetX, int targetY) {
+    // Its own trap: a failed read here may be retried, and must not fail the caller's trap.
+    ErrorTrap trap(connection_.display());
     XImagePtr image(XGetImage(connection_.display(), connection_.root(), visible.left, visible.top,
                               static_cast<unsigned int>(visible.Width()),
                               static_cast<unsigned int>(visible.Height()), AllPlanes, ZPixmap));
-    if (!image) {
+    if (!image || trap.Failed()) {
         return false;
     }
     CopyXImage(*image, target, targetX, targetY);
     return true;
+}
+
+bool X11ScreenGrabber::Read(const Rect& visible, Image& target, int targetX, int targetY) {
+    if (sharedMemoryUsable_) {
+        if (ReadShared(visible, target, targetX, targetY) == SharedRead::Done) {
+            return true;
+        }
+        // Once refused, always refused: do not pay for the attempt on every capture.
+        sharedMemoryUsable_ = false;
+        segment_.reset();
+    }
+    return ReadPlain(visible, target, targetX, targetY);
 }
 
 std::optional<Image> X11ScreenGrabber::Capture(const Rect& area) {
     if (area.Width() <= 0 || area.Height() <= 0) {
         return Image();
     }
-    const std::optional<Size> screen = connection_.ScreenSize();
-    if (!screen) {
+    // A rectangle inside the screen as last measured is read without measuring again. A screen
+    // that has grown since still holds it; one that has shrunk past it makes the read fail, and
+    // the screen is measured before the read is tried again.
+    if (knownScreen_ && area.left >= 0 && area.top >= 0 && area.right < knownScreen_->width &&
+        area.bottom < knownScreen_->height) {
+        Image picture(area.Width(), area.Height(), 0x000000);
+        if (sharedMemoryUsable_) {
+            const SharedRead outcome = ReadShared(area, picture, 0, 0);
+            if (outcome == SharedRead::Done) {
+                return picture;
+            }
+            if (outcome == SharedRead::Refused) {
+                sharedMemoryUsable_ = false;
+                segment_.reset();
+            }
+        } else if (ReadPlain(area, picture, 0, 0)) {
+            return picture;
+        }
+    }
+    knownScreen_ = connection_.ScreenSize();
+    if (!knownScreen_) {
         return std::nullopt;
     }
+    const Size screen = *knownScreen_;
     Image picture(area.Width(), area.Height(), 0x000000);
     const Rect visible{std::max(area.left, 0), std::max(area.top, 0),
-                       std::min(area.right, screen->width - 1),
-                       std::min(area.bottom, screen->height - 1)};
+                       std::min(area.right, screen.width - 1),
+                       std::min(area.bottom, screen.height - 1)};
     if (visible.Width() <= 0 || visible.Height() <= 0) {
         return picture;
     }
-    const int targetX = visible.left - area.left;
-    const int targetY = visible.top - area.top;
-    if (sharedMemoryUsable_) {
-        if (ReadShared(visible, picture, targetX, targetY)) {
-            return picture;
-        }
-        // Once refused, always refused: do not pay for the attempt on every capture.
-        sharedMemoryUsable_ = false;
-        segment_.reset();
-    }
-    if (ReadPlain(visible, picture, targetX, targetY)) {
+    if (Read(visible, picture, visible.left - area.left, visible.top - area.top)) {
         return picture;
     }
     return std::nullopt;

@@ -38,13 +38,23 @@ class X11ScreenGrabber {
         ~Segment();
     };
 
-    bool ReadShared(const Rect& visible, Image& target, int targetX, int targetY);
+    enum class SharedRead {
+        Done,
+        Failed,   // the request failed, e.g. for a rectangle past the screen's edge
+        Refused,  // no segment the server can use: shared memory is out for this connection
+    };
+
+    // Reads a rectangle that lies on the screen into the target at the given position.
+    bool Read(const Rect& visible, Image& target, int targetX, int targetY);
+    SharedRead ReadShared(const Rect& visible, Image& target, int targetX, int targetY);
     bool ReadPlain(const Rect& visible, Image& target, int targetX, int targetY);
     Segment* SegmentOfSize(std::size_t bytes);
 
     const X11Connection& connection_;
     bool sharedMemoryUsable_;
     std::unique_ptr<Segment> segment_;
+    // The screen's size when last asked; asking costs a round trip to the server per capture.
+    std::optional<Size> knownScreen_;
 };
 
 }  // namespace tessaly

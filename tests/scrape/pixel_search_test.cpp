@@ -39,6 +39,33 @@ TEST(CountColorPixelsTest, WholePictureRectangleAndWindowArea) {
     EXPECT_EQ(CountColorPixels(capture, window, kInk, {0, 0, 9, 9}, 0), 0);
 }
 
+TEST(CountColorPixelsTest, AreaCountsAsItsCutDoesPastTheEdges) {
+    // The cut of an area past the picture is black there, so black is counted there too.
+    const Image image = Picture(20, 10, {{0, 0}, {3, 4}, {19, 9}, {19, 0}});
+    struct Case {
+        const char* name;
+        Rect area;
+    };
+    const Case cases[] = {
+        {"inside", {2, 2, 17, 8}},
+        {"past every edge", {-3, -2, 24, 12}},
+        {"past the right and bottom", {15, 5, 30, 40}},
+        {"wholly outside", {30, 30, 39, 34}},
+        {"one pixel", {19, 9, 19, 9}},
+        {"inverted", {5, 5, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Color colour : {kInk, Color{0}, kPaper}) {
+            for (const int tolerance : {0, 40}) {
+                EXPECT_EQ(CountColorPixels(image, colour, c.area, tolerance),
+                          CountColorPixels(CropBitmap(image, c.area), colour, tolerance))
+                    << std::hex << colour << std::dec << " tolerance " << tolerance;
+            }
+        }
+    }
+}
+
 TEST(FindColorPixelTest, ToleranceIsInclusivePerChannel) {
     struct Case {
         Color pixel;
