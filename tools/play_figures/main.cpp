@@ -1,6 +1,9 @@
 // tessaly-play-figures N: plays N in-process games of the practice game at each difficulty and
 // prints, per difficulty, how many were completed, the actions a game took, its virtual play
-// time against the pacing bound, and the wall time a game took to run.
+// time against the pacing bound, the wall time a game took to run, and the CPU time the
+// assistant itself spent on a game (reading, search, input) as a share of the game's virtual
+// time, which is the share of one core it would take in real play. The practice game's and the
+// fake desktop's own work is counted apart; a real capture's cost is the capture benchmark's.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,14 +31,18 @@ int main(int argc, char** argv) {
                      "       tessaly-play-figures --trace DIFFICULTY SEED\n");
         return 2;
     }
-    std::printf("%-7s %11s %9s %11s %11s %7s %9s\n", "level", "completed", "actions", "virtual s",
-                "bound s", "ratio", "wall s");
+    std::printf("%-7s %11s %9s %11s %11s %7s %9s %9s %9s %9s %9s\n", "level", "completed",
+                "actions", "virtual s", "bound s", "ratio", "wall s", "cpu s", "cpu %", "world s",
+                "captures");
     for (int difficulty = tessaly::kEasy; difficulty <= tessaly::kMaster; ++difficulty) {
         int completed = 0;
         double actions = 0;
         double virtualSeconds = 0;
         double boundSeconds = 0;
         double wallSeconds = 0;
+        double cpuSeconds = 0;
+        double worldSeconds = 0;
+        double captures = 0;
         for (int i = 0; i < games; ++i) {
             const tessaly::GameRun run =
                 tessaly::PlayOneGame(difficulty, static_cast<std::uint32_t>(i + 1), kGameLimitMs);
@@ -44,11 +51,17 @@ int main(int argc, char** argv) {
             virtualSeconds += run.virtualMs / 1000.0;
             boundSeconds += run.boundMs / 1000.0;
             wallSeconds += run.wallSeconds;
+            cpuSeconds += run.assistantCpuSeconds;
+            worldSeconds += run.worldCpuSeconds;
+            captures += static_cast<double>(run.captures);
         }
         const std::string done = std::to_string(completed) + "/" + std::to_string(games);
-        std::printf("%-7s %11s %9.1f %11.1f %11.1f %7.2f %9.2f\n", kNames[difficulty], done.c_str(),
-                    actions / games, virtualSeconds / games, boundSeconds / games,
-                    boundSeconds > 0 ? virtualSeconds / boundSeconds : 0.0, wallSeconds / games);
+        std::printf("%-7s %11s %9.1f %11.1f %11.1f %7.2f %9.2f %9.3f %9.3f %9.3f %9.0f\n",
+                    kNames[difficulty], done.c_str(), actions / games, virtualSeconds / games,
+                    boundSeconds / games, boundSeconds > 0 ? virtualSeconds / boundSeconds : 0.0,
+                    wallSeconds / games, cpuSeconds / games,
+                    virtualSeconds > 0 ? 100.0 * cpuSeconds / virtualSeconds : 0.0,
+                    worldSeconds / games, captures / games);
         std::fflush(stdout);
     }
     return 0;

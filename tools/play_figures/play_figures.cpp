@@ -19,8 +19,14 @@ GameRun PlayOneGame(int difficulty, std::uint32_t seed, std::uint32_t limitMs) {
     settings.AlwaysPlayAgain = false;
     session.Desktop().ClearInputLog();
     const std::uint32_t pressed = session.Now();
+    const double processCpuStart = ProcessCpuSeconds();
+    const double worldCpuStart = session.Metered().WorldCpuSeconds();
+    const std::uint64_t capturesStart = session.Metered().Captures();
     session.PressAutoPlay();
     session.RunUntil([&] { return !session.Program().Cycle().AutoPlayOn(); }, limitMs);
+    run.worldCpuSeconds = session.Metered().WorldCpuSeconds() - worldCpuStart;
+    run.assistantCpuSeconds = ProcessCpuSeconds() - processCpuStart - run.worldCpuSeconds;
+    run.captures = session.Metered().Captures() - capturesStart;
 
     const GameProgress progress = session.Game().Progress();
     run.completed = !session.Program().Cycle().AutoPlayOn() && progress.gamesCompleted == 1 &&

@@ -14,6 +14,12 @@ struct GameRun {
     std::uint32_t virtualMs = 0;  // from the AutoPlay press to the game's last input
     std::uint32_t boundMs = 0;    // what the pacing alone makes those actions last
     double wallSeconds = 0;       // the whole session, start-up included
+    // CPU time from the AutoPlay press to the end of play: the assistant's own (reading, search
+    // on its thread, input synthesis), and the world's (the practice game and the fake desktop
+    // composing the screen it captures).
+    double assistantCpuSeconds = 0;
+    double worldCpuSeconds = 0;
+    std::uint64_t captures = 0;
 };
 
 GameRun PlayOneGame(int difficulty, std::uint32_t seed, std::uint32_t limitMs);

@@ -28,11 +28,11 @@ PlaySession::PlaySession(int difficulty, std::uint32_t seed)
     : game_(std::make_shared<PracticeGame>(difficulty, seed)),
       browser_(OpenPracticeBrowser(desktop_, game_, kBrowserAt)),
       frontEnd_(desktop_, kMainWindowAt),
-      loop_(desktop_),
+      loop_(metered_),
       clock_(desktop_) {
     RunGameOnDesktopClock(desktop_, game_);
     desktop_.SetForegroundWindow(browser_.window);
-    assistant_ = std::make_unique<Assistant>(desktop_, frontEnd_.Lend(loop_, loop_),
+    assistant_ = std::make_unique<Assistant>(metered_, frontEnd_.Lend(loop_, loop_),
                                              ExecutableWithoutSettings(), clock_);
     loop_.SetTimerHandler([this](TimerId id) { assistant_->OnTimer(id); });
     // The search runs on a thread of its own in real time; on virtual time the loop would

@@ -9,6 +9,7 @@
 #include "app/headless_loop.h"
 #include "app/play_cycle_parts.h"
 #include "headless_front_end.h"
+#include "metered_desktop.h"
 #include "platform/fake/fake_desktop.h"
 #include "practice/game_play.h"
 #include "practice/host/fake_browser.h"
@@ -59,6 +60,8 @@ class PlaySession {
     std::uint32_t Now() const { return desktop_.TickCount(); }
 
     FakeDesktop& Desktop() { return desktop_; }
+    // The desktop as the assistant and the loop see it, with the CPU time the world spent.
+    const MeteredDesktop& Metered() const { return metered_; }
     PracticeGame& Game() { return *game_; }
     const PracticeGame& Game() const { return *game_; }
     WindowHandle Browser() const { return browser_.window; }
@@ -71,6 +74,7 @@ class PlaySession {
     void Press(ControlId control, void (Assistant::*button)());
 
     FakeDesktop desktop_;
+    MeteredDesktop metered_{desktop_};
     std::shared_ptr<PracticeGame> game_;
     FakeBrowserWindow browser_;
     HeadlessFrontEnd frontEnd_;
