@@ -38,6 +38,8 @@ void DrawOutlinedCaption(Image& image, const Rect& box, std::string_view text,
 inline constexpr Size kDifficultyLabelSize{84, 29};
 Color DifficultyPlateColor(std::string_view word);
 Image DrawDifficultyLabel(std::string_view word);
+// The same word on a plate of another colour.
+Image DrawDifficultyLabel(std::string_view word, Color plate);
 
 // The teal buttons of the puzzle screen's dialogs; `light` is the lighter look.
 inline constexpr Size kOkButtonSize{64, 32};
