@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,10 @@ const SlotLimitCase kSlotLimitCases[] = {
     {"Elite", slot_tests::kEliteLabel, ids::kEliteLabel, 55, 20},
 };
 
+void PrintTo(const SlotLimitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SlotTestLimits : public ::testing::TestWithParam<SlotLimitCase> {};
 
 // The search area is the template's own rectangle, so the one placement the rule judges is the
@@ -171,6 +176,10 @@ const AnchorLimitCase kAnchorLimitCases[] = {
     {"GreyCorner", kGreyCorner, 25, 10, {700, 600}, 4, layouts::kListScreen},
     {"BrightBall", kBrightBall, 25, 10, {200, 500}, 3, layouts::kPuzzleScreen},
 };
+
+void PrintTo(const AnchorLimitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class AnchorLimits : public ::testing::TestWithParam<AnchorLimitCase> {};
 
