@@ -79,7 +79,10 @@ Color DifficultyPlateColor(std::string_view word) {
 }
 
 Image DrawDifficultyLabel(std::string_view word) {
-    const Color plate = DifficultyPlateColor(word);
+    return DrawDifficultyLabel(word, DifficultyPlateColor(word));
+}
+
+Image DrawDifficultyLabel(std::string_view word, Color plate) {
     Image image = Plate(kDifficultyLabelSize, 7, plate, ShadeColor(plate, -110),
                         ShadeColor(plate, 60), MakeColor(16, 34, 44));
     DrawOutlinedCaption(image, Whole(kDifficultyLabelSize), word, WordStyle(), kWhite, kTextEdge);

@@ -38,10 +38,14 @@ void DrawOutlinedCaption(Image& image, const Rect& box, std::string_view text,
 inline constexpr Size kDifficultyLabelSize{84, 29};
 Color DifficultyPlateColor(std::string_view word);
 Image DrawDifficultyLabel(std::string_view word);
+// The same word on a plate of another colour.
+Image DrawDifficultyLabel(std::string_view word, Color plate);
 
-// The teal buttons of the puzzle screen's dialogs; `light` is the lighter look.
-inline constexpr Size kOkButtonSize{64, 32};
-inline constexpr Size kContinueButtonSize{104, 32};
+// The teal buttons of the puzzle screen's dialogs; `light` is the lighter look. The reader
+// clicks them inside a rectangle it narrows around the word it found, 34 rows for Ok and 36
+// for Continue; the buttons are tall enough to hold it, as the game's own must be.
+inline constexpr Size kOkButtonSize{64, 36};
+inline constexpr Size kContinueButtonSize{104, 36};
 Image DrawOkButton(bool light);
 Image DrawContinueButton(bool light);
 

@@ -14,27 +14,25 @@ Rect Union(const Rect& a, const Rect& b) {
             std::max(a.bottom, b.bottom)};
 }
 
-// The drawing of an element, or nothing for an element the game draws without a template.
-std::optional<Rect> DrawnBox(const Element& e) {
-    if (const std::optional<ElementArt> art = ArtFor(e)) {
-        return ElementBox(*art, e.at);
-    }
-    return std::nullopt;
-}
-
 class AreaList {
   public:
     explicit AreaList(const ScreenModel& screen) : screen_(screen) {}
 
-    // The slot together with the drawing of the screen's element of that kind, if it shows.
-    void Add(GameButton button, ElementKind kind, const Rect& slot, int index = 0) {
-        Rect area = slot;
-        if (const Element* e = screen_.Find(kind)) {
-            if (const std::optional<Rect> box = DrawnBox(*e)) {
-                area = Union(area, *box);
-            }
+    // The drawing of the screen's element of that kind, when it shows: a page's button takes
+    // clicks on what it draws and nowhere else.
+    void AddDrawn(GameButton button, ElementKind kind, int index = 0) {
+        if (const std::optional<Rect> drawn = Drawing(kind)) {
+            areas_.push_back({button, index, *drawn});
         }
-        areas_.push_back({button, index, area});
+    }
+    // A tool of the tool bar, when it shows: the whole face of its tool-bar button, the slot
+    // the reader searches, which the practice leaves undrawn around the icon. The reader clicks
+    // anywhere in that slot without narrowing it to the icon; the icon alone would miss three
+    // clicks in four (practice/README.md).
+    void AddTool(GameButton button, ElementKind kind, const Rect& face) {
+        if (const std::optional<Rect> drawn = Drawing(kind)) {
+            areas_.push_back({button, 0, Union(face, *drawn)});
+        }
     }
     void AddRect(GameButton button, const Rect& area, int index = 0) {
         areas_.push_back({button, index, area});
@@ -42,6 +40,11 @@ class AreaList {
     std::vector<ButtonArea> Take() { return std::move(areas_); }
 
   private:
+    std::optional<Rect> Drawing(ElementKind kind) const {
+        const Element* e = screen_.Find(kind);
+        return e ? DrawnArea(*e) : std::nullopt;
+    }
+
     const ScreenModel& screen_;
     std::vector<ButtonArea> areas_;
 };
@@ -51,37 +54,34 @@ void AddListPage(const GameState& state, const ScreenModel& screen, AreaList& ar
     int row = 0;
     for (const Element& e : screen.elements) {
         if (e.kind == ElementKind::kListBar && state.page == GamePage::kLobby) {
-            areas.AddRect(GameButton::kRoom, DrawnBox(e).value_or(Rect{}), row++);
+            areas.AddRect(GameButton::kRoom, DrawnArea(e).value_or(Rect{}), row++);
         } else if (e.kind == ElementKind::kPictureCard) {
-            // Drawn as a 33 x 25 card around its centre.
-            areas.AddRect(GameButton::kPictureCard,
-                          {e.at.x - 16, e.at.y - 12, e.at.x + 16, e.at.y + 12}, e.value);
+            areas.AddRect(GameButton::kPictureCard, DrawnArea(e).value_or(Rect{}), e.value);
         }
     }
+    // The thumbnail and the cup stand alone in their slots, which the reader clicks whole: they
+    // take clicks like the tools.
     if (state.page == GamePage::kPictures) {
-        areas.Add(GameButton::kPlayPicture, ElementKind::kThumbnail, slots[15]);
+        areas.AddTool(GameButton::kPlayPicture, ElementKind::kThumbnail, slots[15]);
     } else if (state.page == GamePage::kTrophies) {
-        areas.Add(GameButton::kCup, ElementKind::kCup, slots[6]);
+        areas.AddTool(GameButton::kCup, ElementKind::kCup, slots[6]);
     }
 }
 
 void AddDialog(const GameState& state, AreaList& areas) {
-    const SlotRects slots = SlotRectsAt(kPuzzleOrigin);
     switch (state.puzzle.dialog) {
         case PuzzleDialog::kMode:
-            // Teal-5 first: its slot overlaps the top of teal-7's.
-            areas.Add(GameButton::kTimed, ElementKind::kTealFive,
-                      state.Look() == 0 ? slots[5] : RaisedTealFiveSlotAt(kPuzzleOrigin));
-            areas.Add(GameButton::kRelaxed, ElementKind::kTealSeven, slots[7]);
+            areas.AddDrawn(GameButton::kTimed, ElementKind::kTealFive);
+            areas.AddDrawn(GameButton::kRelaxed, ElementKind::kTealSeven);
             break;
         case PuzzleDialog::kReady:
-            areas.Add(GameButton::kReady, ElementKind::kOkButton, slots[1]);
+            areas.AddDrawn(GameButton::kReady, ElementKind::kOkButton);
             break;
         case PuzzleDialog::kBreak:
-            areas.Add(GameButton::kBackFromBreak, ElementKind::kTealNine, slots[9]);
+            areas.AddDrawn(GameButton::kBackFromBreak, ElementKind::kTealNine);
             break;
         case PuzzleDialog::kWellDone:
-            areas.Add(GameButton::kWellDone, ElementKind::kContinueButton, slots[2]);
+            areas.AddDrawn(GameButton::kWellDone, ElementKind::kContinueButton);
             break;
         case PuzzleDialog::kNone:
             break;
@@ -93,22 +93,27 @@ void AddTools(const GameState& state, AreaList& areas) {
     const PuzzleState& p = state.puzzle;
     if (p.stage == PuzzleStage::kScatter) {
         const bool low = state.difficulty >= kElite;
-        areas.Add(GameButton::kScatter, ElementKind::kScatterIcon,
-                  low ? LowScatterSlotAt(kPuzzleOrigin) : slots[10]);
+        areas.AddTool(GameButton::kScatter, ElementKind::kScatterIcon,
+                      low ? LowScatterSlotAt(kPuzzleOrigin) : slots[10]);
         return;
     }
-    const ElementKind grid = p.previewShown ? ElementKind::kGridIconLit : ElementKind::kGridIconDim;
-    areas.Add(GameButton::kGrid, grid, Union(slots[13], slots[14]));
-    if (p.stage == PuzzleStage::kTools || p.stage == PuzzleStage::kPicking) {
-        const ElementKind lightning = p.stage == PuzzleStage::kPicking ? ElementKind::kLightningLit
-                                                                       : ElementKind::kLightningDim;
-        areas.Add(GameButton::kLightning, lightning, Union(slots[11], slots[12]));
+    // Each look of the grid and lightning icons has its own slot, the one the reader clicks it
+    // in.
+    if (p.previewShown) {
+        areas.AddTool(GameButton::kGrid, ElementKind::kGridIconLit, slots[13]);
+    } else {
+        areas.AddTool(GameButton::kGrid, ElementKind::kGridIconDim, slots[14]);
+    }
+    if (p.stage == PuzzleStage::kPicking) {
+        areas.AddTool(GameButton::kLightning, ElementKind::kLightningLit, slots[11]);
+    } else if (p.stage == PuzzleStage::kTools) {
+        areas.AddTool(GameButton::kLightning, ElementKind::kLightningDim, slots[12]);
     }
     if (p.lampLit) {
-        areas.Add(GameButton::kHintLamp, ElementKind::kHintLampLit, slots[20]);
+        areas.AddTool(GameButton::kHintLamp, ElementKind::kHintLampLit, slots[20]);
     }
     if (p.orangeBar) {
-        areas.Add(GameButton::kShake, ElementKind::kOrangeBar, slots[21]);
+        areas.AddDrawn(GameButton::kShake, ElementKind::kOrangeBar);
     }
 }
 
@@ -163,7 +168,7 @@ std::vector<ButtonArea> ButtonAreas(const GameState& state, const ScreenModel& s
         case GamePage::kLoading:
             break;
         case GamePage::kIntro:
-            areas.Add(GameButton::kStart, ElementKind::kTealSeven, IntroButtonBox(kIntroOrigin));
+            areas.AddDrawn(GameButton::kStart, ElementKind::kTealSeven);
             break;
         case GamePage::kPuzzle:
             if (state.puzzle.dialog != PuzzleDialog::kNone) {
@@ -173,8 +178,7 @@ std::vector<ButtonArea> ButtonAreas(const GameState& state, const ScreenModel& s
             }
             break;
         case GamePage::kGameOver:
-            areas.Add(GameButton::kPlayAgain, ElementKind::kNavyBar,
-                      SlotRectsAt(kGameOverOrigin)[8]);
+            areas.AddDrawn(GameButton::kPlayAgain, ElementKind::kNavyBar);
             break;
     }
     return areas.Take();

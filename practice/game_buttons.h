@@ -38,9 +38,10 @@ struct ButtonArea {
     Rect area;  // page coordinates, inclusive
 };
 
-// Where the buttons of the screen take clicks, first match first. A button takes a click
-// anywhere in the slot the reader finds it in (the assistant clicks at random inside it) and
-// anywhere on its own drawing.
+// Where the buttons of the screen take clicks, first match first. A button takes a click on its
+// own drawing and nowhere else; a tool of the tool bar, and the thumbnail and cup that stand
+// alone in their slots, on the whole slot the reader searches for it as well, the face of a
+// tool-bar button around its icon.
 std::vector<ButtonArea> ButtonAreas(const GameState& state, const ScreenModel& screen);
 std::optional<ButtonArea> ButtonAt(const GameState& state, const ScreenModel& screen, Point page);
 

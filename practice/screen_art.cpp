@@ -138,6 +138,16 @@ std::optional<Point> LocateCut(const Image& picture, const Image& templ) {
 
 }  // namespace
 
+int HintLampBulbId(ElementKind kind) {
+    return kind == ElementKind::kHintLampLit ? ids::kLightBulbLit : ids::kLightBulbDim;
+}
+
+Rect BoxAround(Point centre, Size size) {
+    const int left = centre.x - size.width / 2;
+    const int top = centre.y - size.height / 2;
+    return {left, top, left + size.width - 1, top + size.height - 1};
+}
+
 std::optional<ElementArt> ArtFor(const Element& element) {
     const int id = TemplateIdOf(element);
     if (id == 0) {
@@ -164,6 +174,24 @@ Rect ElementBox(const ElementArt& art, Point centre) {
     const int left = centre.x - art.templateSize.width / 2 - art.cut.x;
     const int top = centre.y - art.templateSize.height / 2 - art.cut.y;
     return {left, top, left + art.picture.width() - 1, top + art.picture.height() - 1};
+}
+
+std::optional<Rect> DrawnArea(const Element& element) {
+    switch (element.kind) {
+        case ElementKind::kHintLampDim:
+        case ElementKind::kHintLampLit: {
+            const Image& bulb = ProgramResources().Find(HintLampBulbId(element.kind));
+            return BoxAround(element.at, bulb.size());
+        }
+        case ElementKind::kPictureCard:
+            return BoxAround(element.at, kPictureCardSize);
+        default:
+            break;
+    }
+    if (const std::optional<ElementArt> art = ArtFor(element)) {
+        return ElementBox(*art, element.at);
+    }
+    return std::nullopt;
 }
 
 }  // namespace tessaly

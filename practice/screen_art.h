@@ -28,4 +28,15 @@ Point TemplateCentre(const ElementArt& art, Point topLeft);
 // The rectangle the whole element covers when its template's centre is at `centre`.
 Rect ElementBox(const ElementArt& art, Point centre);
 
+// The picture cards of the picture choice, a framed miniature of the puzzle.
+inline constexpr Size kPictureCardSize{33, 25};
+// The bulb the hint lamp is drawn with, dim or lit.
+int HintLampBulbId(ElementKind kind);
+// The rectangle of that size whose centre, rounded up and left, is the point.
+Rect BoxAround(Point centre, Size size);
+
+// The page rectangle an element's drawing covers, for the elements that stand at a point: the
+// template elements, the hint lamp and the picture cards; nothing for the others.
+std::optional<Rect> DrawnArea(const Element& element);
+
 }  // namespace tessaly

@@ -26,15 +26,14 @@ namespace {
 
 using namespace screen_colors;
 
-constexpr int kDimLampId = resource_ids::kLightBulbDim;  // compiled in, searched by nobody
-constexpr int kLitLampId = resource_ids::kLightBulbLit;
-
 Point TopLeftForCentre(const Image& picture, Point centre) {
     return {centre.x - picture.width() / 2, centre.y - picture.height() / 2};
 }
 
 void DrawLamp(Image& page, Point centre, bool lit) {
-    Image lamp = ProgramResources().Find(lit ? kLitLampId : kDimLampId);
+    // The dim bulb is compiled in but searched by nobody.
+    Image lamp = ProgramResources().Find(
+        HintLampBulbId(lit ? ElementKind::kHintLampLit : ElementKind::kHintLampDim));
     if (lit) {
         // The lit lamp glows in the highlight colour the reader counts in its slot.
         const Color glass = lamp.pixel(14, 8);
@@ -195,10 +194,7 @@ void DrawTextElement(Image& page, const Element& e) {
 
 // A puzzle picture in a small frame, the way the picture choice shows the ones on offer.
 void DrawPictureCard(Image& page, int picture, Point centre) {
-    constexpr Size kCard{33, 25};
-    const Rect card{centre.x - kCard.width / 2, centre.y - kCard.height / 2,
-                    centre.x - kCard.width / 2 + kCard.width - 1,
-                    centre.y - kCard.height / 2 + kCard.height - 1};
+    const Rect card = BoxAround(centre, kPictureCardSize);
     FillRect(page, card, MakeColor(40, 40, 40));
     FillRect(page, Shrink(card, 1), MakeColor(242, 242, 236));
     const Image& preview = PuzzleSetFor(picture, kEasy).preview;

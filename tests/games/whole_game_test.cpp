@@ -27,6 +27,21 @@ void PrintTo(const Level& level, std::ostream* out) {
     *out << level.name;
 }
 
+// Every click and drag the program sent reached something of the game, whose buttons take
+// clicks on their drawing only (the tools on their slot), and the hover aside followed each
+// click on a mode icon.
+void ExpectEveryActionReachedTheGame(PlaySession& session) {
+    const auto& lines = session.Game().Log().Lines();
+    const auto clicksOn = [&](std::string_view what) {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
+            return line.starts_with("click ") && (what.empty() || line == what);
+        }));
+    };
+    const ActionCount sent = CountActions(session.Desktop().inputLog());
+    EXPECT_EQ(sent.Actions(), clicksOn("") + static_cast<int>(session.Game().Log().Moves().size()));
+    EXPECT_EQ(sent.hovers, clicksOn("click grid") + clicksOn("click lightning"));
+}
+
 class EveryLevel : public ::testing::TestWithParam<Level> {};
 
 TEST_P(EveryLevel, AutoPlayOnTheLobbyPlaysThePuzzleToItsEndAndIntoTheNextGame) {
@@ -48,6 +63,7 @@ TEST_P(EveryLevel, AutoPlayOnTheLobbyPlaysThePuzzleToItsEndAndIntoTheNextGame) {
         << "the game-over page is read many times and counted once";
     EXPECT_EQ(session.Program().Skin().SlotText(SkinLayout::kGamesSlot), "Games: 1");
     EXPECT_TRUE(session.Program().Cycle().AutoPlayOn());
+    ExpectEveryActionReachedTheGame(session);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, EveryLevel,
@@ -67,17 +83,7 @@ TEST(WholeGame, WithoutPlayingAgainPlayStopsOnTheGameOverPage) {
     EXPECT_EQ(session.Game().Progress().gamesCompleted, 1);
     EXPECT_EQ(session.Program().Statistics().GamesPlayed(), 1);
 
-    // Every click and drag the program sent reached something of the game, and the hover aside
-    // followed each click on a mode icon.
-    const auto& lines = session.Game().Log().Lines();
-    const auto clicksOn = [&](std::string_view what) {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
-            return line.starts_with("click ") && (what.empty() || line == what);
-        }));
-    };
-    const ActionCount sent = CountActions(session.Desktop().inputLog());
-    EXPECT_EQ(sent.Actions(), clicksOn("") + static_cast<int>(session.Game().Log().Moves().size()));
-    EXPECT_EQ(sent.hovers, clicksOn("click grid") + clicksOn("click lightning"));
+    ExpectEveryActionReachedTheGame(session);
 
     // Stopped means stopped: the monitor goes on reading, the mouse is left alone.
     const std::size_t events = session.Desktop().inputLog().size();

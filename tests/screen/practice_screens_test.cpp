@@ -6,6 +6,7 @@
 
 #include "game_scene.h"
 #include "paint/canvas.h"
+#include "practice/screen_art.h"
 #include "practice/screen_catalog.h"
 #include "practice/screen_layout.h"
 #include "practice/screen_render.h"
@@ -105,6 +106,100 @@ TEST_P(PracticeScreenTest, ReadsAsTheCatalogSays) {
         }
         EXPECT_EQ(board.ListPoints, listPoints);
     }
+}
+
+// The element a position of the state string stands for when the assistant clicks it, and the
+// share of the points its click can take in that position's slot, in thousandths, that miss
+// the element's drawing: none for the buttons, whose slot the reader narrows around them or
+// which fill it; most of the slot for the tools and markers drawn at template size, which the
+// reader clicks anywhere in a slot it never narrows. practice/README.md lists the counts.
+struct ClickedElement {
+    int position;
+    std::vector<ElementKind> kinds;
+    int missesPerThousand;
+};
+
+const std::vector<ClickedElement>& ClickedElements() {
+    using K = ElementKind;
+    static const std::vector<ClickedElement> clicked = {
+        {1, {K::kOkButton}, 0},
+        {2, {K::kContinueButton}, 0},
+        // The site's buttons are narrower than the rectangle the reader narrows to.
+        {3, {K::kContinueCaps}, 143},
+        {5, {K::kTealFive}, 0},
+        {6, {K::kCup}, 913},
+        {7, {K::kTealSeven}, 0},
+        {9, {K::kTealNine}, 0},
+        {10, {K::kScatterIcon}, 827},
+        {11, {K::kLightningLit}, 796},
+        {12, {K::kLightningDim}, 822},
+        {13, {K::kGridIconLit}, 741},
+        {14, {K::kGridIconDim}, 767},
+        {15, {K::kThumbnail}, 835},
+        {17, {K::kContinueGame, K::kBackToGame}, 133},
+        {19, {K::kNavyBar}, 0},
+        {20, {K::kHintLampLit}, 763},
+        {21, {K::kOrangeBar}, 0},
+    };
+    return clicked;
+}
+
+// What the assistant clicks on a screen: the first marked menu position, else the lamp, else
+// the orange bar; nothing when none of them reads.
+const ClickedElement* ClickedOn(const std::string& state) {
+    for (const ClickedElement& c : ClickedElements()) {
+        if (state[static_cast<std::size_t>(c.position)] == kPresent) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+const Element* FirstOf(const ScreenModel& model, const std::vector<ElementKind>& kinds) {
+    for (const ElementKind kind : kinds) {
+        if (const Element* e = model.Find(kind)) {
+            return e;
+        }
+    }
+    return nullptr;
+}
+
+// Every point the mouse layer's random click can take in the slot: x from left to right - 1,
+// y from top to bottom - 1.
+TEST_P(PracticeScreenTest, TheClicksShareOnTheDrawingIsAsMeasured) {
+    const CatalogScreen& screen = GetParam();
+    PracticeBrowser browser(kPlacements[0].window);
+    GameScene& scene = browser.scene();
+    BoardModel& board = scene.board();
+    board.PuzzleStarted = screen.phase.puzzleStarted;
+    board.PiecesGathered = screen.phase.piecesGathered;
+    board.Difficulty = screen.phase.difficulty;
+    if (screen.layout == layouts::kSitePageLost) {
+        browser.Show(*FindPracticeScreen("site_home"));
+        ASSERT_GT(scene.TicksToFind(), 0);
+    }
+    browser.Show(screen);
+    ASSERT_GT(scene.TicksToFind(), 0);
+    const ClickedElement* clicked = ClickedOn(scene.screen().ReadScreen());
+    if (clicked == nullptr) {
+        return;
+    }
+    const Element* e = FirstOf(screen.model, clicked->kinds);
+    ASSERT_NE(e, nullptr) << "position " << clicked->position;
+    const Rect drawing = DrawnArea(*e).value();
+    const Rect slot =
+        WindowToPage(scene.screen().SlotRects()[static_cast<std::size_t>(clicked->position)]);
+    int points = 0;
+    int misses = 0;
+    for (int y = slot.top; y < slot.bottom; ++y) {
+        for (int x = slot.left; x < slot.right; ++x) {
+            ++points;
+            misses += PointInRect(drawing, {x, y}) ? 0 : 1;
+        }
+    }
+    ASSERT_GT(points, 0);
+    EXPECT_EQ((1000 * misses + points / 2) / points, clicked->missesPerThousand)
+        << "position " << clicked->position << ": " << misses << " of " << points;
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalog, PracticeScreenTest, ::testing::ValuesIn(PracticeScreens()),

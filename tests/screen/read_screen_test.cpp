@@ -188,6 +188,37 @@ TEST_P(PuzzleReadTest, ReadsTheStateString) {
 INSTANTIATE_TEST_SUITE_P(PuzzleScreen, PuzzleReadTest, ::testing::ValuesIn(kPuzzleCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// The dialog buttons that get clicked shrink their slot around the word found, so the click
+// lands on the button; the next location of the game gives the whole slot back.
+TEST(ReadScreenTest, OkAndContinueNarrowTheirSlotAroundTheWord) {
+    struct Case {
+        const char* name;
+        int templateId;
+        Point centre;  // window coordinates; the origin is (120, 560)
+        int position;
+        Rect narrowed;
+    };
+    const Case cases[] = {
+        {"Ok", kOk, {438, 393}, 1, {416, 377, 460, 411}},
+        {"OkOtherShade", kOkOtherShade, {468, 413}, 1, {446, 397, 490, 431}},
+        {"Continue", kContinue, {520, 440}, 2, {471, 422, 569, 458}},
+        {"ContinueOtherShade", resource_ids::kContinueLight, {500, 450}, 2, {451, 432, 549, 468}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene scene;
+        scene.Put(kBrightBall, BallFor(kPuzzleOrigin));
+        scene.Put(c.templateId, c.centre);
+        GameScreen& screen = scene.screen();
+        ASSERT_EQ(ReadLocated(scene), MarkedAt({c.position}));
+        EXPECT_EQ(screen.SlotRects()[static_cast<std::size_t>(c.position)], c.narrowed);
+
+        ASSERT_TRUE(screen.FindGameArea());
+        EXPECT_EQ(screen.SlotRects()[static_cast<std::size_t>(c.position)],
+                  SetSlotRects(kPuzzleOrigin, false).slots[static_cast<std::size_t>(c.position)]);
+    }
+}
+
 TEST(ReadScreenTest, DifficultyOutlivesTheLabel) {
     GameScene scene;
     ShowPuzzle(scene, {{kHardLabel, kLabelTop}});
