@@ -8,10 +8,11 @@ namespace tessaly {
 
 // A normal Chromium window (one with tabs, as opposed to an app window) draws its tab strip,
 // toolbar and any infobars inside its one X window, above the page, and X11 tells nothing of
-// where they end. The picture does: the toolbar closes with a one-row line across the whole
-// window, in a theme colour just off the toolbar's own (225,227,225 under white; 68,71,70 under
-// 60,60,60 in the dark theme), and each infobar below it closes with the same line under the
-// same background. The page starts on the row after the last of those lines.
+// where they end. The picture does: the toolbar (or the bookmarks bar under it) closes with a
+// one-row line across the whole window, in a theme colour just off the toolbar's own (225,227,225
+// under white; 68,71,70 under 60,60,60 in the dark theme), and each infobar below it closes with
+// the same line under the same background. The page starts on the row after the last of those
+// lines.
 //
 // `band` is a capture of the top of the client area, cut to the columns the page spans (the
 // borders Chromium draws on its sides left out). Returns the first row of the page in it, or

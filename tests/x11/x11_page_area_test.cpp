@@ -19,6 +19,8 @@ TEST(PageAreaTest, PageStartsBelowTheToolbarAndItsInfobars) {
         // Two tabs, light theme: the toolbar's line is row 86.
         {"light", "tabs_light.png", 87},
         {"dark", "tabs_dark.png", 87},
+        {"maximized", "tabs_light_maximized.png", 87},
+        {"bookmarks bar", "tabs_light_bookmarks.png", 121},
         // The infobar's line (row 143) covers the page's first row.
         {"infobar", "tabs_light_infobar.png", 144},
         // An app window is all page: its top has no toolbar to find.
