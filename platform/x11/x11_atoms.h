@@ -17,6 +17,7 @@ struct X11Atoms {
     Atom netWmStateHidden = None;
     Atom wmWindowRole = None;
     Atom gtkFrameExtents = None;
+    Atom netWmStateFullscreen = None;
 
     static X11Atoms Intern(Display* display);
 };

@@ -134,4 +134,11 @@ bool ReadIconic(const X11Connection& connection, Window window) {
     return ReadWmState(connection, window) == kIconicState;
 }
 
+bool ReadFullScreen(const X11Connection& connection, Window window) {
+    const X11Atoms& atoms = connection.atoms();
+    const std::vector<unsigned long> states =
+        ReadItems(connection.display(), window, atoms.netWmState, XA_ATOM);
+    return std::find(states.begin(), states.end(), atoms.netWmStateFullscreen) != states.end();
+}
+
 }  // namespace tessaly

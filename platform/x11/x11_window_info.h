@@ -47,5 +47,7 @@ std::optional<WindowPlacement> ReadPlacement(const X11Connection& connection, Wi
 std::optional<unsigned long> ReadWmState(const X11Connection& connection, Window window);
 // Minimized by the window manager: _NET_WM_STATE_HIDDEN, or WM_STATE iconic.
 bool ReadIconic(const X11Connection& connection, Window window);
+// Shown full screen by the window manager: _NET_WM_STATE_FULLSCREEN.
+bool ReadFullScreen(const X11Connection& connection, Window window);
 
 }  // namespace tessaly

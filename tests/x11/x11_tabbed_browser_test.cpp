@@ -27,6 +27,22 @@ void SetDrawnBorders(Display* display, Window window) {
                     32, PropModeReplace, reinterpret_cast<const unsigned char*>(sides), 4);
 }
 
+// Asks the window manager to show the window full screen, as F11 in the browser does.
+void RequestFullScreen(Display* display, Window window) {
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = 1;  // add
+    request.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+    request.xclient.data.l[3] = 1;  // from an application
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XSync(display, False);
+}
+
 // Puts a picture on a window of a 24-bit screen, as the browser's own drawing would be.
 void Draw(Display* display, Window window, const Image& picture, int x, int y) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(picture.width()) *
@@ -88,6 +104,13 @@ TEST_F(X11TabbedBrowserTest, PageChildIsTheAreaBelowTheToolbar) {
     SetRole(client(), browser, "pop-up");
     XSync(client(), False);
     EXPECT_EQ(desktop().GetWindowRect(page), inner);
+
+    // Full screen, a window with tabs shows neither them nor its toolbar: all page as well,
+    // not the place the toolbar ended before.
+    SetRole(client(), browser, "browser");
+    RequestFullScreen(client(), browser);
+    ASSERT_TRUE(WaitUntil([&] { return ClientRect(browser) == Rect{0, 0, 1280, 800}; }));
+    EXPECT_EQ(desktop().GetWindowRect(page), (Rect{0, 0, 1280, 800}));
 }
 
 TEST_F(X11TabbedBrowserTest, ToolbarNeverSeenLeavesThePageUnknown) {
