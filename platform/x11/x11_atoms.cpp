@@ -5,7 +5,7 @@
 namespace tessaly {
 
 X11Atoms X11Atoms::Intern(Display* display) {
-    std::array<char*, 9> names = {
+    std::array<char*, 12> names = {
         const_cast<char*>("WM_STATE"),
         const_cast<char*>("UTF8_STRING"),
         const_cast<char*>("_NET_SUPPORTING_WM_CHECK"),
@@ -15,8 +15,11 @@ X11Atoms X11Atoms::Intern(Display* display) {
         const_cast<char*>("_NET_FRAME_EXTENTS"),
         const_cast<char*>("_NET_WM_STATE"),
         const_cast<char*>("_NET_WM_STATE_HIDDEN"),
+        const_cast<char*>("WM_WINDOW_ROLE"),
+        const_cast<char*>("_GTK_FRAME_EXTENTS"),
+        const_cast<char*>("_NET_WM_STATE_FULLSCREEN"),
     };
-    std::array<Atom, 9> atoms{};
+    std::array<Atom, 12> atoms{};
     // One round trip for all of them.
     XInternAtoms(display, names.data(), static_cast<int>(names.size()), False, atoms.data());
     X11Atoms result;
@@ -29,6 +32,9 @@ X11Atoms X11Atoms::Intern(Display* display) {
     result.netFrameExtents = atoms[6];
     result.netWmState = atoms[7];
     result.netWmStateHidden = atoms[8];
+    result.wmWindowRole = atoms[9];
+    result.gtkFrameExtents = atoms[10];
+    result.netWmStateFullscreen = atoms[11];
     return result;
 }
 

@@ -15,6 +15,9 @@ struct X11Atoms {
     Atom netFrameExtents = None;
     Atom netWmState = None;
     Atom netWmStateHidden = None;
+    Atom wmWindowRole = None;
+    Atom gtkFrameExtents = None;
+    Atom netWmStateFullscreen = None;
 
     static X11Atoms Intern(Display* display);
 };

@@ -25,7 +25,9 @@ constexpr WindowHandle BrowserOfPageChild(WindowHandle pageChild) {
     return pageChild & ~kPageChildTag;
 }
 
-// Whether a WM_CLASS class names a Chromium-family browser.
+// Whether a WM_CLASS class names a Chromium-family browser: Chromium, Google Chrome, Microsoft
+// Edge, Brave, Vivaldi and Opera, each with the classes of its release channels. Each build
+// sets its own class (the name of its desktop entry, capitalised), whatever the window shows.
 bool IsChromiumClass(const std::string& wmClass);
 
 // The class the desktop reports for a window with that WM_CLASS class.

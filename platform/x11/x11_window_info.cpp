@@ -66,15 +66,35 @@ std::string ReadWmClass(const X11Connection& connection, Window window) {
     return className ? std::string(className.get()) : std::string();
 }
 
-FrameExtents ReadFrameExtents(const X11Connection& connection, Window window) {
+namespace {
+
+FrameExtents ReadSides(const X11Connection& connection, Window window, Atom property) {
     const std::vector<unsigned long> sides =
-        ReadItems(connection.display(), window, connection.atoms().netFrameExtents, XA_CARDINAL);
+        ReadItems(connection.display(), window, property, XA_CARDINAL);
     if (sides.size() < 4) {
         return {};
     }
-    // Left, right, top, bottom, as the window manager sets them.
+    // Left, right, top, bottom: both properties list the sides in that order.
     return {static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
             static_cast<int>(sides[3])};
+}
+
+}  // namespace
+
+FrameExtents ReadFrameExtents(const X11Connection& connection, Window window) {
+    return ReadSides(connection, window, connection.atoms().netFrameExtents);
+}
+
+FrameExtents ReadClientDrawnFrame(const X11Connection& connection, Window window) {
+    return ReadSides(connection, window, connection.atoms().gtkFrameExtents);
+}
+
+std::string ReadWindowRole(const X11Connection& connection, Window window) {
+    const auto role = ReadProperty(connection.display(), window, connection.atoms().wmWindowRole);
+    if (!role || role->format != 8) {
+        return {};
+    }
+    return {role->bytes.begin(), role->bytes.end()};
 }
 
 std::optional<WindowPlacement> ReadPlacement(const X11Connection& connection, Window window) {
@@ -112,6 +132,13 @@ bool ReadIconic(const X11Connection& connection, Window window) {
         return true;
     }
     return ReadWmState(connection, window) == kIconicState;
+}
+
+bool ReadFullScreen(const X11Connection& connection, Window window) {
+    const X11Atoms& atoms = connection.atoms();
+    const std::vector<unsigned long> states =
+        ReadItems(connection.display(), window, atoms.netWmState, XA_ATOM);
+    return std::find(states.begin(), states.end(), atoms.netWmStateFullscreen) != states.end();
 }
 
 }  // namespace tessaly

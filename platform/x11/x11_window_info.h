@@ -26,6 +26,13 @@ struct FrameExtents {
     int bottom = 0;
 };
 FrameExtents ReadFrameExtents(const X11Connection& connection, Window window);
+// The borders a client draws itself inside its window (a GTK or Chromium window that draws its
+// own title bar and shadow): _GTK_FRAME_EXTENTS, zero when it has none.
+FrameExtents ReadClientDrawnFrame(const X11Connection& connection, Window window);
+
+// WM_WINDOW_ROLE: which of a program's kinds of window this is ("browser" for a Chromium window
+// with tabs, "pop-up" for an app window); empty when it has none.
+std::string ReadWindowRole(const X11Connection& connection, Window window);
 
 // Where a window lies on the screen: its area inside the border (right and bottom exclusive)
 // and the border's width.
@@ -40,5 +47,7 @@ std::optional<WindowPlacement> ReadPlacement(const X11Connection& connection, Wi
 std::optional<unsigned long> ReadWmState(const X11Connection& connection, Window window);
 // Minimized by the window manager: _NET_WM_STATE_HIDDEN, or WM_STATE iconic.
 bool ReadIconic(const X11Connection& connection, Window window);
+// Shown full screen by the window manager: _NET_WM_STATE_FULLSCREEN.
+bool ReadFullScreen(const X11Connection& connection, Window window);
 
 }  // namespace tessaly

@@ -47,7 +47,8 @@ std::string PracticeBrowser::Program() {
 }
 
 std::unique_ptr<PracticeBrowser> PracticeBrowser::Open(const std::string& display, int difficulty,
-                                                       int seed, std::string& whyNot) {
+                                                       int seed, std::string& whyNot,
+                                                       PracticeWindow kind) {
     std::string profile = MakeTempDirectory("tessaly-e2e-profile");
     if (profile.empty()) {
         whyNot = "no temporary profile folder";
@@ -57,12 +58,24 @@ std::unique_ptr<PracticeBrowser> PracticeBrowser::Open(const std::string& displa
         "file://" TESSALY_PRACTICE_PAGE "?difficulty=" + std::to_string(difficulty) +
         "&seed=" + std::to_string(seed);
     // --test-type hides the bar about unsupported flags, which would push the page down.
-    std::optional<ChildProcess> process =
-        ChildProcess::Start({Program(), "--no-sandbox", "--disable-gpu", "--no-first-run",
-                             "--disable-background-networking", "--disable-component-update",
-                             "--disable-sync", "--test-type", "--user-data-dir=" + profile,
-                             "--window-size=848,600", "--window-position=40,40", "--app=" + url},
-                            {"DISPLAY=" + display});
+    std::vector<std::string> command{Program(),
+                                     "--no-sandbox",
+                                     "--disable-gpu",
+                                     "--no-first-run",
+                                     "--disable-background-networking",
+                                     "--disable-component-update",
+                                     "--disable-sync",
+                                     "--test-type",
+                                     "--user-data-dir=" + profile,
+                                     "--window-position=40,40"};
+    if (kind == PracticeWindow::App) {
+        command.insert(command.end(), {"--window-size=848,600", "--app=" + url});
+    } else {
+        // The window draws 4-pixel borders left, right and below, and 87 rows of tabs and
+        // toolbar above the page: a page of 848 × 549. The first tab is the one shown.
+        command.insert(command.end(), {"--window-size=856,640", url, "about:blank"});
+    }
+    std::optional<ChildProcess> process = ChildProcess::Start(command, {"DISPLAY=" + display});
     if (!process) {
         std::filesystem::remove_all(profile);
         whyNot = "Chromium could not be started";

@@ -13,13 +13,23 @@
 
 namespace tessaly {
 
-// The practice page in a Chromium app window on a private display: the browser with its own
-// temporary profile, ended (and the profile removed) with the object.
+// How the browser shows the page.
+enum class PracticeWindow {
+    // An app window of exactly the game's page size: the page is the whole client area.
+    App,
+    // A normal window with a tab strip and toolbar, the page in the first of two tabs (the
+    // other blank), 848 wide but 51 rows too short for the game.
+    TwoTabsTooShort,
+};
+
+// The practice page in Chromium on a private display: the browser with its own temporary
+// profile, ended (and the profile removed) with the object.
 class PracticeBrowser {
   public:
     // Nothing, with the reason in whyNot, when the browser does not show the page in time.
     static std::unique_ptr<PracticeBrowser> Open(const std::string& display, int difficulty,
-                                                 int seed, std::string& whyNot);
+                                                 int seed, std::string& whyNot,
+                                                 PracticeWindow kind = PracticeWindow::App);
     ~PracticeBrowser();
     PracticeBrowser(const PracticeBrowser&) = delete;
     PracticeBrowser& operator=(const PracticeBrowser&) = delete;

@@ -4,7 +4,7 @@
 
 namespace tessaly {
 
-void PracticeE2eTest::OpenPractice(int difficulty, int seed) {
+void PracticeE2eTest::OpenPractice(int difficulty, int seed, PracticeWindow kind) {
     std::string missing = VirtualDisplay::MissingPrograms();
     if (!IsInstalled("chromium") && !IsInstalled("chromium-browser")) {
         missing += missing.empty() ? "chromium" : " chromium";
@@ -17,7 +17,7 @@ void PracticeE2eTest::OpenPractice(int difficulty, int seed) {
     ASSERT_NE(display_, nullptr) << whyNot;
     desktop_ = X11Desktop::Connect(display_->name().c_str());
     ASSERT_NE(desktop_, nullptr);
-    browser_ = PracticeBrowser::Open(display_->name(), difficulty, seed, whyNot);
+    browser_ = PracticeBrowser::Open(display_->name(), difficulty, seed, whyNot, kind);
     ASSERT_NE(browser_, nullptr) << whyNot;
 }
 

@@ -16,7 +16,7 @@ namespace tessaly {
 class PracticeE2eTest : public ::testing::Test {
   protected:
     // Starts the display and opens the page; skips the test when a program is missing.
-    void OpenPractice(int difficulty, int seed);
+    void OpenPractice(int difficulty, int seed, PracticeWindow kind = PracticeWindow::App);
 
     const std::string& displayName() const { return display_->name(); }
     X11Desktop& desktop() { return *desktop_; }

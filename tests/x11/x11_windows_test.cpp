@@ -63,6 +63,44 @@ TEST_F(X11WindowsTest, TitlesAndClassesAsWindowsReportsThem) {
     }
 }
 
+// Every Chromium-family browser is known by the WM_CLASS class its Linux build sets, whichever
+// channel it comes from; only the whole class counts.
+TEST_F(X11WindowsTest, ChromiumFamilyBrowsersAreKnownByTheirClass) {
+    const struct {
+        const char* name;
+        const char* wmClass;
+        bool chromium;
+    } cases[] = {
+        {"Chromium", "Chromium", true},
+        {"Chromium as some distributions name it", "Chromium-browser", true},
+        {"Chrome", "Google-chrome", true},
+        {"Chrome beta", "Google-chrome-beta", true},
+        {"Chrome dev", "Google-chrome-unstable", true},
+        {"Edge", "Microsoft-edge", true},
+        {"Edge beta", "Microsoft-edge-beta", true},
+        {"Edge dev", "Microsoft-edge-dev", true},
+        {"Brave", "Brave-browser", true},
+        {"Brave beta", "Brave-browser-beta", true},
+        {"Brave nightly", "Brave-browser-nightly", true},
+        {"Vivaldi", "Vivaldi-stable", true},
+        {"Vivaldi snapshot", "Vivaldi-snapshot", true},
+        {"Opera", "Opera", true},
+        {"Opera beta", "Opera beta", true},
+        {"Opera developer", "Opera developer", true},
+        {"Firefox", "firefox", false},
+        {"the instance name, not the class", "chromium", false},
+        {"a class that only starts like a browser's", "Microsoft-edge-updater", false},
+        {"a class inside a longer one", "Not-Opera", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Window window = Open({.title = "Game", .wmClass = c.wmClass}).id();
+        EXPECT_EQ(desktop().GetWindowClass(window), c.chromium ? kChromeWindowClass : c.wmClass);
+        EXPECT_EQ(desktop().ChildWindows(window).size(), c.chromium ? 1u : 0u)
+            << "a browser has its page child";
+    }
+}
+
 TEST_F(X11WindowsTest, WindowRectangleIsTheClientGrownByTheFrame) {
     const Window window = Open({.x = 200, .y = 150, .width = 320, .height = 240}).id();
     const std::vector<long> frame = FrameExtentsOf(client(), window);
