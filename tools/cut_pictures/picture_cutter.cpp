@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "board/board_model.h"
 #include "platform/fake/fake_desktop.h"
+#include "res/resource_ids.h"
 #include "scrape/capture.h"
 #include "scrape/template_search.h"
 #include "scrape/text_recog.h"
 #include "screen/anchors.h"
 #include "screen/game_screen.h"
+#include "screen/layouts.h"
 #include "screen/play_mode.h"
 #include "screen/slot_tests.h"
 
@@ -22,6 +25,8 @@ namespace {
 constexpr int kScreenMargin = 8;
 constexpr int kScanTicks = 6;
 constexpr std::int32_t kZeroCode = -9999;
+// The tolerance of the reader's exact search for the list bars.
+constexpr int kListBarTolerance = 10;
 
 // The picture of a capture shown as the only browser window of an in-memory desktop.
 class CapturedWindow {
@@ -208,11 +213,16 @@ CutReport CutTemplates(const Image& window, const ResourceRegistry& pictures) {
         return report;
     }
     Cutter cutter(screen, capture, captured.browser(), pictures);
+    // The rules are searched in order and the first match located the game.
     for (const AnchorRule& rule : AnchorRules()) {
-        if (rule.layout == report.layout) {
-            const int id = rule.templateId;
-            cutter.CutFirst(std::span(&id, 1), FollowArea(screen.AnchorPoint()), rule.percent,
-                            rule.tolerance);
+        Point found;
+        if (rule.layout == report.layout &&
+            FindTemplateInArea(capture, captured.browser(), pictures, rule.templateId, found,
+                               FollowArea(screen.AnchorPoint()), rule.percent,
+                               ColorTolerance{rule.tolerance})) {
+            report.anchorId = rule.templateId;
+            cutter.Cut(rule.templateId, found);
+            break;
         }
     }
     if (screen.HomeIconFound()) {
@@ -226,6 +236,40 @@ CutReport CutTemplates(const Image& window, const ResourceRegistry& pictures) {
             cutter.CutFirst(test.templates, screen.SlotRects()[static_cast<std::size_t>(position)],
                             test.percent, test.tolerance);
         }
+    }
+    // The puzzle screen's tool icons are searched on every read, though what a read writes of
+    // them depends on how far the puzzle has come, which one capture does not show. Each pair of
+    // bright and dim looks is cut when exactly one of the two is found, so a look that also
+    // passes for the other is never cut as the other.
+    if (report.layout == layouts::kPuzzleScreen) {
+        using namespace slot_tests;
+        for (const auto& [bright, dim] :
+             {std::pair{kLightningOn, kLightningOff}, std::pair{kGridOn, kGridOff}}) {
+            const auto& rects = screen.SlotRects();
+            const bool brightFound = RunSlotTest(capture, captured.browser(), pictures, bright,
+                                                 rects[static_cast<std::size_t>(bright.slot)])
+                                         .has_value();
+            const bool dimFound = RunSlotTest(capture, captured.browser(), pictures, dim,
+                                              rects[static_cast<std::size_t>(dim.slot)])
+                                      .has_value();
+            if (brightFound != dimFound) {
+                const SlotTest& shown = brightFound ? bright : dim;
+                cutter.CutFirst(shown.templates, rects[static_cast<std::size_t>(shown.slot)],
+                                shown.percent, shown.tolerance);
+            }
+        }
+    }
+    // The list's entry bars are found by an exact search of the list area; a list point the
+    // reader took from a bar is that bar's centre.
+    if (!board.ListPoints.empty()) {
+        const int id = resource_ids::kListBar;
+        const Image& bar = pictures.Find(id);
+        const Point p = board.ListPoints.front();
+        cutter.CutFirst(
+            std::span(&id, 1),
+            {p.x - bar.width() / 2, p.y - bar.height() / 2, p.x - bar.width() / 2 + bar.width() - 1,
+             p.y - bar.height() / 2 + bar.height() - 1},
+            0, kListBarTolerance);
     }
     report.pictures = std::move(cutter).Pictures();
     return report;
