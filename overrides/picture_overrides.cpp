@@ -116,9 +116,10 @@ class FolderReader {
         }
         const Image& original = builtIn_.Find(*id);
         if (picture->width() != original.width() || picture->height() != original.height()) {
+            // Short enough that the diagnostic log keeps it whole.
             Refuse(name, *id,
-                   "picture is " + SizeText(picture->width(), picture->height()) +
-                       ", the built-in one is " + SizeText(original.width(), original.height()));
+                   "size " + SizeText(picture->width(), picture->height()) +
+                       " is not the built-in " + SizeText(original.width(), original.height()));
             return;
         }
         out_.pictures.Add(*id, std::move(*picture));

@@ -71,8 +71,7 @@ TEST(PictureOverridesTest, RefusesWhatIsNoUsablePicture) {
         {"truncated", "157.bmp", Bytes(good.substr(0, good.size() / 2)), "truncated"},
         {"wrong depth", "157.bmp", Bytes(With16(good, 28, 32)), "only 24-bit"},
         {"compressed", "157.bmp", Bytes(With32(good, 30, 1)), "compressed"},
-        {"wrong size", "157.bmp", Bytes(Bmp(20, 19)),
-         "picture is 20x19, the built-in one is 19x19"},
+        {"wrong size", "157.bmp", Bytes(Bmp(20, 19)), "size 20x19 is not the built-in 19x19"},
         {"huge dimensions", "157.bmp", Bytes(With32(With32(good, 18, 0x7FFFFFFF), 22, 0x7FFFFFFF)),
          "size is out of range"},
         {"dimensions beyond the data", "157.bmp", Bytes(With32(With32(good, 18, 9000), 22, 9000)),
@@ -126,7 +125,7 @@ TEST(PictureOverridesTest, ReplacesOnlyTheAcceptedPicturesAndTable) {
     EXPECT_TRUE(loaded.glyphTableReplaced);
     EXPECT_EQ(loaded.glyphTable, kOwnTable);
     ASSERT_EQ(loaded.refusals.size(), 1u);
-    EXPECT_EQ(loaded.refusals[0].Message(), "218.bmp: picture is 30x22, the built-in one is 31x22");
+    EXPECT_EQ(loaded.refusals[0].Message(), "218.bmp: size 30x22 is not the built-in 31x22");
 }
 
 TEST(PictureOverridesTest, NoFolderChangesNothing) {
@@ -153,7 +152,8 @@ TEST(PictureOverridesTest, RefusalsGoToTheDiagnosticLog) {
     EXPECT_EQ(loaded.pictures.Find(kAnchorId), ProgramResources().Find(kAnchorId));
     const std::vector<std::string> lines = Diagnostics().Lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.find("override refused: 157.bmp: picture is 20x20") != std::string::npos;
+        return line.find("override refused: 157.bmp: size 20x20 is not the built-in 19x19") !=
+               std::string::npos;
     }));
 }
 
