@@ -36,9 +36,9 @@ constexpr int kCutterReads = 3;
 // Locates the game in a capture of the browser window as the assistant does (with `pictures`
 // as its templates) and reads the screen until its reading repeats. Then it cuts, at the size
 // of the template, the picture around every thing the reading found present: the anchor that
-// located the game, the home icon, the list's entry bar, and for each present position the
-// first of its templates the reader finds there. A capture where the game is not found cuts
-// nothing.
+// located the game, the home icon, the list's entry bar, for each present position the first
+// of its templates the reader finds there, and on the puzzle screen each tool icon found in
+// only one of its two looks. A capture where the game is not found cuts nothing.
 CutReport CutTemplates(const Image& window, const ResourceRegistry& pictures);
 
 // How the digits of a capture are drawn: the score's dark ink on white, or the tokens' white
