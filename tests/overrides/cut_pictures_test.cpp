@@ -98,6 +98,29 @@ TEST(CutPicturesTest, FindsNoGameInAPictureWithoutOne) {
     EXPECT_TRUE(report.pictures.empty());
 }
 
+// Pixels of two pictures of one size that differ in any channel.
+int DifferingPixels(const Image& a, const Image& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The other look of a thing drawn in two (a button and its hover shade), or 0.
+int OtherLook(int id) {
+    static const std::map<int, int> kPairs{{180, 181}, {188, 189}, {192, 193}, {195, 196},
+                                           {198, 199}, {203, 204}, {216, 217}, {218, 219}};
+    for (const auto& [first, second] : kPairs) {
+        if (id == first || id == second) {
+            return id == first ? second : first;
+        }
+    }
+    return 0;
+}
+
 // The whole way a user takes: cut the practice captures into a folder, load the folder over
 // pictures unlike the game, and read every screen: the same readings as with our own drawings.
 // The practice screens are drawn with the program's own templates, standing at the reader's
@@ -121,6 +144,12 @@ TEST(CutPicturesTest, CutPicturesLoadedAsOverridesReadTheCatalog) {
             cutIds.insert(cut.id);
             if (cut.id == report.anchorId) {
                 EXPECT_EQ(cut.picture, ProgramResources().Find(cut.id)) << cut.id;
+            }
+            // Where both looks pass, the cut goes to the look the screen shows.
+            if (const int other = OtherLook(cut.id)) {
+                EXPECT_LE(DifferingPixels(cut.picture, ProgramResources().Find(cut.id)),
+                          DifferingPixels(cut.picture, ProgramResources().Find(other)))
+                    << cut.id;
             }
             const std::filesystem::path file = folder / (std::to_string(cut.id) + ".bmp");
             if (!std::filesystem::exists(file)) {

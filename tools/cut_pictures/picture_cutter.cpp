@@ -107,15 +107,38 @@ class Cutter {
            const ResourceRegistry& pictures)
         : screen_(screen), capture_(capture), window_(window), pictures_(pictures) {}
 
-    // The first of the templates found in the area, cut where it was found.
+    // The first of the templates found in the area, cut where it was found. Two looks of one
+    // thing (a button and its hover shade) often both pass at the reader's tolerance; then the
+    // look that still passes at a tighter tolerance is the one shown, so that a capture taken
+    // with the mouse over a button does not give its look to the other id.
     void CutFirst(std::span<const int> ids, const Rect& area, int percent, int tolerance) {
+        std::optional<std::pair<int, Point>> first;
         for (const int id : ids) {
-            Point found;
-            if (id != 0 && FindTemplateInArea(capture_, window_, pictures_, id, found, area,
-                                              percent, ColorTolerance{tolerance})) {
-                Cut(id, found);
-                return;
+            if (const std::optional<Point> found = Find(id, area, percent, tolerance)) {
+                if (!first) {
+                    first = std::pair{id, *found};
+                    continue;
+                }
+                for (int tighter = tolerance - kToleranceStep; tighter >= 0;
+                     tighter -= kToleranceStep) {
+                    const std::optional<Point> firstFound =
+                        Find(first->first, area, percent, tighter);
+                    const std::optional<Point> secondFound = Find(id, area, percent, tighter);
+                    if (firstFound.has_value() != secondFound.has_value()) {
+                        if (secondFound) {
+                            first = std::pair{id, *secondFound};
+                        }
+                        break;
+                    }
+                    if (!firstFound) {
+                        break;  // both gone at once: the reader's order decides
+                    }
+                }
+                break;
             }
+        }
+        if (first) {
+            Cut(first->first, first->second);
         }
     }
 
@@ -141,6 +164,17 @@ class Cutter {
     }
 
   private:
+    static constexpr int kToleranceStep = 5;
+
+    std::optional<Point> Find(int id, const Rect& area, int percent, int tolerance) const {
+        Point found;
+        if (id != 0 && FindTemplateInArea(capture_, window_, pictures_, id, found, area, percent,
+                                          ColorTolerance{tolerance})) {
+            return found;
+        }
+        return std::nullopt;
+    }
+
     const GameScreen& screen_;
     const FrameCapture& capture_;
     WindowHandle window_;
