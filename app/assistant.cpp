@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/collapse.h"
-#include "res/program_resources.h"
 
 namespace tessaly {
 
@@ -20,14 +19,16 @@ std::uint32_t CalendarSeconds(const WallClock& clock) {
 }  // namespace
 
 Assistant::Assistant(Desktop& desktop, FrontEnd frontEnd, std::string executablePath,
-                     const WallClock& clock)
+                     const WallClock& clock, const ResourceRegistry& pictures,
+                     std::span<const std::int32_t> glyphTable)
     : desktop_(desktop),
       frontEnd_(frontEnd),
       executablePath_(std::move(executablePath)),
       clock_(clock),
       random_(CalendarSeconds(clock)),
       engine_(board_, random_),
-      screen_(desktop, board_, ProgramResources(), *this),
+      pictures_(pictures),
+      screen_(desktop, board_, pictures, *this, glyphTable),
       skin_(frontEnd.skin),
       display_(frontEnd.display),
       statistics_(skin_, {.IsGameForeground = [this] { return screen_.IsGameForeground(); },
@@ -103,10 +104,9 @@ DisplayPaintPlan Assistant::PaintDisplay() {
 
 const Image& Assistant::PaintDisplayPicture(Size controlSize) {
     const DisplayPaintPlan plan = PaintDisplay();
-    const ResourceRegistry& resources = ProgramResources();
     PaintBoardDisplay(displayCanvas_, controlSize, plan,
-                      {.skin = resources.Find(BoardDisplayModel::kSkinId),
-                       .pointer = resources.Find(BoardDisplayModel::kPointerId),
+                      {.skin = pictures_.Find(BoardDisplayModel::kSkinId),
+                       .pointer = pictures_.Find(BoardDisplayModel::kPointerId),
                        .slotImages = screen_.SlotImages(),
                        .playArea = screen_.DisplayImage().picture});
     return displayCanvas_;

@@ -15,11 +15,14 @@
 #include "app/startup.h"
 #include "app/timer_host.h"
 #include "base/random_source.h"
+#include "base/resource_registry.h"
 #include "board/board_model.h"
 #include "config/program_settings.h"
 #include "input/mouse.h"
 #include "input/wait.h"
 #include "platform/desktop.h"
+#include "res/program_resources.h"
+#include "scrape/glyph_table.h"
 #include "screen/action_executor.h"
 #include "screen/game_screen.h"
 #include "screen/play_mode.h"
@@ -48,8 +51,11 @@ struct FrontEnd {
 // events; everything runs on the user-interface thread.
 class Assistant : private StartupHost, private PlayControls, private PlayMode {
   public:
+    // The pictures (templates, skin, pointer) and the glyph table are borrowed for the object's
+    // life; a front end passes the ones it loaded with the user's overrides.
     Assistant(Desktop& desktop, FrontEnd frontEnd, std::string executablePath,
-              const WallClock& clock);
+              const WallClock& clock, const ResourceRegistry& pictures = ProgramResources(),
+              std::span<const std::int32_t> glyphTable = GlyphTable());
     // Waits for a background search still running.
     ~Assistant() override = default;
     Assistant(const Assistant&) = delete;
@@ -132,6 +138,7 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     BoardModel board_;
     RandomSource random_;
     Engine engine_;
+    const ResourceRegistry& pictures_;
     GameScreen screen_;
     SkinLayout skin_;
     BoardDisplayModel display_;

@@ -73,6 +73,11 @@ std::string DiagnosticLog::Describe(const Entry& e) {
             return "search " + std::to_string(v[0]) + " started" + why;
         case DiagnosticEvent::SearchEnded:
             return "search ended, move " + MoveText(v, 0) + why;
+        case DiagnosticEvent::PictureRefused:
+            return "override refused" + why;
+        case DiagnosticEvent::PicturesReplaced:
+            return "overrides in use: " + std::to_string(v[0]) + " picture(s)" +
+                   (v[1] != 0 ? " and the glyph table" : "");
     }
     return "event " + std::to_string(static_cast<int>(e.event));
 }

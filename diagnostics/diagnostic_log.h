@@ -24,6 +24,8 @@ enum class DiagnosticEvent : std::uint8_t {
     InputFailed,       // detail: what
     SearchStarted,     // values: number of the search; detail when it could not start
     SearchEnded,       // values: the move's from x, y and to x, y; detail when it came late
+    PictureRefused,    // values: resource id, -1 when the name is none; detail: file and why
+    PicturesReplaced,  // values: pictures replaced, 1 when the glyph table was too
 };
 
 // A bounded ring of the most recent events, oldest overwritten first. Recording copies a few

@@ -204,8 +204,8 @@ int NextColumn(int left, int right, int step, int width) {
 
 }  // namespace
 
-std::string TextRecog::ReadText(const Rect& area, Color ink, Color background, int tolerance,
-                                int step, bool trim) const {
+std::vector<Image> TextRecog::CutText(const Rect& area, Color ink, Color background, int tolerance,
+                                      int step, bool trim) const {
     std::optional<Image> picture = capture_.CaptureArea(window_, area);
     if (!picture) {
         return {};
@@ -224,7 +224,7 @@ std::string TextRecog::ReadText(const Rect& area, Color ink, Color background, i
         }
     }
 
-    std::string text;
+    std::vector<Image> glyphs;
     int column = 0;
     for (;;) {
         // A glyph opens at the blank column before its first ink column, after the ink run
@@ -254,23 +254,31 @@ std::string TextRecog::ReadText(const Rect& area, Color ink, Color background, i
             // The picture holds only two exact colours, so an exact match finds the ink. The
             // search stops short of the area's last row, as it did when the stored glyphs were
             // cut. Ink in that row alone (an underline, the edge of a frame) is no glyph the
-            // search can see: it reads as an unknown glyph, never as a one-row picture that a
+            // search can see: it stands as an empty picture, never as a one-row picture that a
             // flat entry of the table could match.
             ColorScan scan{.start = {left, 0}, .end = {right, height - 1}};
             const std::optional<Point> highest = FindColorPixel(*picture, ink, scan);
             scan.direction = ScanDirection::kRightOrBottom;
             const std::optional<Point> lowest = FindColorPixel(*picture, ink, scan);
             if (!highest || !lowest) {
-                text += kUnknownGlyph;
+                glyphs.emplace_back();
                 column = NextColumn(left, right, step, width);
                 continue;
             }
             top = highest->y;
             bottom = lowest->y;
         }
-        text += RecognizeGlyph(CropBitmap(*picture, {left, top, right, bottom}), ink);
-
+        glyphs.push_back(CropBitmap(*picture, {left, top, right, bottom}));
         column = NextColumn(left, right, step, width);
+    }
+    return glyphs;
+}
+
+std::string TextRecog::ReadText(const Rect& area, Color ink, Color background, int tolerance,
+                                int step, bool trim) const {
+    std::string text;
+    for (const Image& glyph : CutText(area, ink, background, tolerance, step, trim)) {
+        text += glyph.empty() ? kUnknownGlyph : RecognizeGlyph(glyph, ink);
     }
     return text;
 }

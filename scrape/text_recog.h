@@ -31,6 +31,12 @@ class TextRecog {
     // right edge + step - 1.
     std::string ReadText(const Rect& area, Color ink, Color background, int tolerance, int step,
                          bool trim) const;
+    // The glyphs ReadText recognises, as it cuts them: two-colour pictures (ink and background
+    // exactly) from the blank column before each glyph to the one after it, rows trimmed to the
+    // ink when asked. A glyph whose ink lies only in the area's last row stands as an empty
+    // picture, which ReadText reads as unknown.
+    std::vector<Image> CutText(const Rect& area, Color ink, Color background, int tolerance,
+                               int step, bool trim) const;
     // The character of the entry of this object's font that overlaps the two-colour glyph best,
     // or '.' when none reaches the font's threshold (or the table has no usable section).
     char RecognizeGlyph(const Image& glyph, Color ink) const;

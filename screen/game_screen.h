@@ -26,6 +26,18 @@ namespace tessaly {
 constexpr char kPresent = 'X';
 constexpr char kAbsent = '.';
 
+// How the game draws the numbers of its game-over screen, and how they are read: the score in
+// near-black on white, the tokens in white on black, both cut into glyphs at blank columns with
+// this tolerance and step.
+struct NumberInk {
+    Color ink;
+    Color background;
+};
+inline constexpr NumberInk kScoreNumberInk{MakeColor(36, 35, 35), MakeColor(255, 255, 255)};
+inline constexpr NumberInk kTokensNumberInk{MakeColor(255, 255, 255), MakeColor(0, 0, 0)};
+inline constexpr int kNumberInkTolerance = 25;
+inline constexpr int kNumberGlyphStep = 1;
+
 // The object through which the rest of the program sees the game. On every tick it finds where
 // the game is drawn inside the browser window, from one anchor picture, and derives from that
 // one point, the origin, every rectangle that reading, clicking and solving use; then it reads
@@ -91,7 +103,7 @@ class GameScreen {
     void ReadMenus();
     void ReadListScreen();
     void CaptureSlotImages();
-    int ReadNumber(const Rect& offsets, Color ink, Color background);
+    int ReadNumber(const Rect& offsets, const NumberInk& ink);
 
     // A slot test in the slot's current rectangle; narrows the slot on a match.
     bool Finds(const SlotTest& test);

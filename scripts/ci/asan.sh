@@ -21,7 +21,7 @@ game_tests=(
 )
 
 targets=()
-for label in "${unit_labels[@]}" games; do
+for label in "${unit_labels[@]}" games overrides; do
     targets+=("${label}_tests")
 done
 
@@ -35,6 +35,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 labels=$(IFS='|'; echo "${unit_labels[*]}")
 status=0
 ctest --preset asan -j2 -L "^(${labels})\$" || status=1
+# The override files are user input: every refusal runs here. The catalogue's round trip
+# repeats the screen label's reading and is left to the normal build.
+ctest --preset asan -j2 -L '^overrides$' -E 'CutPicturesLoadedAsOverridesReadTheCatalog' || status=1
 games=$(IFS='|'; echo "${game_tests[*]}")
 ctest --preset asan -L '^games$' -R "^(${games})" || status=1
 

@@ -72,5 +72,33 @@ TEST_F(AssistantTest, SizeChangesMoveTheTextSlots) {
     EXPECT_EQ(assistant_.Skin().SlotArea(SkinLayout::kClockSlot), (Bounds{168, 77, 59, 15}));
 }
 
+// The pictures a front end lends, the user's overrides among them, are the ones drawn.
+TEST(AssistantPicturesTest, TheDisplayIsDrawnWithTheLentPictures) {
+    ResourceRegistry pictures = ProgramResources();
+    Image skin = pictures.Find(SkinLayout::kSkinId);
+    skin.Fill(MakeColor(1, 2, 3));
+    pictures.Add(SkinLayout::kSkinId, skin);
+    TempFolder folder;
+    FakeDesktop desktop;
+    HeadlessLoop loop{desktop};
+    SystemWallClock clock;
+    FakeMainWindow window;
+    Assistant assistant{desktop,
+                        FrontEnd{.window = window,
+                                 .skin = window,
+                                 .display = window,
+                                 .placement = window,
+                                 .tray = window,
+                                 .sound = window,
+                                 .web = window,
+                                 .support = window,
+                                 .dialogs = window,
+                                 .timers = loop,
+                                 .pump = loop},
+                        (folder / "tessaly").string(), clock, pictures};
+    assistant.Start();
+    EXPECT_EQ(assistant.PaintDisplayPicture({220, 180}).pixel(150, 100), MakeColor(1, 2, 3));
+}
+
 }  // namespace
 }  // namespace tessaly

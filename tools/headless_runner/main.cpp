@@ -17,6 +17,7 @@
 #include "app/null_front_end.h"
 #include "app/play_cycle.h"
 #include "diagnostics/diagnostic_log.h"
+#include "overrides/picture_overrides.h"
 #include "platform/x11/x11_desktop.h"
 #include "practice_title.h"
 #include "run_options.h"
@@ -106,11 +107,13 @@ class PracticeWatcher {
 
 class Runner {
   public:
-    Runner(X11Desktop& desktop, const RunOptions& options, std::string executablePath)
+    Runner(X11Desktop& desktop, const RunOptions& options, std::string executablePath,
+           const ProgramPictures& pictures)
         : desktop_(desktop),
           options_(options),
           loop_(desktop),
-          assistant_(desktop, frontEnd_.Lend(loop_, loop_), std::move(executablePath), clock_),
+          assistant_(desktop, frontEnd_.Lend(loop_, loop_), std::move(executablePath), clock_,
+                     pictures.pictures, pictures.glyphTable),
           watcher_(desktop),
           startTick_(desktop.TickCount()) {}
 
@@ -279,7 +282,17 @@ int main(int argc, char** argv) {
                      std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "unset");
         return kUsage;
     }
-    Runner runner(*desktop, *options, argv[0]);
+    // The settings file is beside the executable as named, and so are the override pictures.
+    const ProgramPictures pictures = LoadProgramPictures(OverrideFolder(argv[0]));
+    for (const OverrideRefusal& refusal : pictures.refusals) {
+        std::fprintf(stderr, "tessaly-headless: override refused: %s\n", refusal.Message().c_str());
+    }
+    if (!pictures.replacedIds.empty() || pictures.glyphTableReplaced) {
+        std::printf("overrides: %zu picture(s)%s from %s\n", pictures.replacedIds.size(),
+                    pictures.glyphTableReplaced ? " and the glyph table" : "",
+                    OverrideFolder(argv[0]).string().c_str());
+    }
+    Runner runner(*desktop, *options, argv[0], pictures);
     const int status = runner.Run();
     if (options->trace) {
         // What led up to the end, however it came: browser, screens, actions, failures.

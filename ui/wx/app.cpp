@@ -8,9 +8,11 @@
 #include <memory>
 
 #include "config/program_path.h"
+#include "overrides/picture_overrides.h"
 #include "platform/x11/x11_desktop.h"
 #include "ui/settings_location.h"
 #include "ui/wx/c_corvane_dlg.h"
+#include "ui/wx/wx_picture.h"
 
 namespace tessaly {
 
@@ -25,10 +27,18 @@ class CCorvaneApp : public wxApp {
             return false;
         }
         const std::string executable = RunningExecutablePath(argv[0].utf8_string());
+        const std::string settingsAnchor =
+            SettingsAnchorPath(executable, SettingsEnvironmentFromProcess());
+        pictures_ = LoadProgramPictures(OverrideFolder(settingsAnchor));
+        for (const OverrideRefusal& refusal : pictures_.refusals) {
+            std::fprintf(stderr, "tessaly: override refused: %s\n", refusal.Message().c_str());
+        }
+        UseResourcePictures(pictures_.pictures);
         auto window = new CCorvaneDlg({.desktop = *desktop_,
                                        .executablePath = executable,
-                                       .settingsAnchorPath = SettingsAnchorPath(
-                                           executable, SettingsEnvironmentFromProcess())});
+                                       .settingsAnchorPath = settingsAnchor,
+                                       .pictures = pictures_.pictures,
+                                       .glyphTable = pictures_.glyphTable});
         SetTopWindow(window);
         window->Show();
         window->Start();
@@ -43,6 +53,8 @@ class CCorvaneApp : public wxApp {
 
   private:
     std::unique_ptr<X11Desktop> desktop_;
+    // Read once at start (the user's overrides over the built-in pictures), for every window.
+    ProgramPictures pictures_;
 };
 
 }  // namespace tessaly

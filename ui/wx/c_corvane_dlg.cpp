@@ -59,8 +59,8 @@ CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
                       .dialogs = *this,
                       .timers = timers_,
                       .pump = pump_};
-    assistant_ =
-        std::make_unique<Assistant>(setup_.desktop, frontEnd, setup_.settingsAnchorPath, clock_);
+    assistant_ = std::make_unique<Assistant>(setup_.desktop, frontEnd, setup_.settingsAnchorPath,
+                                             clock_, setup_.pictures, setup_.glyphTable);
     SetSkinLayout(&assistant_->Skin());
     BindEvents();
 }

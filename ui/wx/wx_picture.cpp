@@ -29,8 +29,21 @@ wxBitmap ToWxBitmap(const Image& picture) {
     return wxBitmap(ToWxImage(picture));
 }
 
+namespace {
+
+// User-interface thread only, as every window.
+const ResourceRegistry* resourcePictures = nullptr;
+
+}  // namespace
+
 wxBitmap ResourceBitmap(int id) {
-    return ToWxBitmap(ProgramResources().Find(id));
+    const ResourceRegistry& pictures =
+        resourcePictures != nullptr ? *resourcePictures : ProgramResources();
+    return ToWxBitmap(pictures.Find(id));
+}
+
+void UseResourcePictures(const ResourceRegistry& pictures) {
+    resourcePictures = &pictures;
 }
 
 }  // namespace tessaly
