@@ -78,6 +78,10 @@ std::string DiagnosticLog::Describe(const Entry& e) {
         case DiagnosticEvent::PicturesReplaced:
             return "overrides in use: " + std::to_string(v[0]) + " picture(s)" +
                    (v[1] != 0 ? " and the glyph table" : "");
+        case DiagnosticEvent::PageAreaUnknown:
+            return "page area unknown: window " + Window(v[0]) +
+                   " has a toolbar Tessaly does not recognise; size the window so the whole game "
+                   "shows, or open the game in an app window (chromium --app=URL)";
     }
     return "event " + std::to_string(static_cast<int>(e.event));
 }

@@ -26,6 +26,7 @@ enum class DiagnosticEvent : std::uint8_t {
     SearchEnded,       // values: the move's from x, y and to x, y; detail when it came late
     PictureRefused,    // values: resource id, -1 when the name is none; detail: file and why
     PicturesReplaced,  // values: pictures replaced, 1 when the glyph table was too
+    PageAreaUnknown,   // values: browser window whose toolbar was not recognised
 };
 
 // A bounded ring of the most recent events, oldest overwritten first. Recording copies a few

@@ -1,5 +1,6 @@
 // The fixture (GoogleTest, then Xlib) before Xutil, which brings Xlib's macros.
 // clang-format off
+#include "diagnostics/diagnostic_log.h"
 #include "x11_desktop_fixture.h"
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -120,8 +121,14 @@ TEST_F(X11TabbedBrowserTest, ToolbarNeverSeenLeavesThePageUnknown) {
     SetRole(client(), browser, "browser");
     XSync(client(), False);
     const WindowHandle page = desktop().ChildWindows(browser).at(0);
+    Diagnostics().Clear();
 
     EXPECT_EQ(desktop().GetWindowRect(page), std::nullopt) << "no size to adjust the window by";
+    EXPECT_EQ(desktop().GetWindowRect(page), std::nullopt);
+    const std::vector<std::string> lines = Diagnostics().Lines();
+    ASSERT_EQ(lines.size(), 1u) << "one line however often the page is asked for";
+    EXPECT_NE(lines[0].find("page area unknown"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("app window"), std::string::npos) << lines[0];
     EXPECT_TRUE(desktop().IsWindow(page));
     EXPECT_EQ(desktop().GetParent(page), browser);
     const Rect inner = ClientRect(browser);
