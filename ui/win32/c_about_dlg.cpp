@@ -10,9 +10,9 @@ namespace ac = about_control;
 CAboutDlg::CAboutDlg(WebOpener& web) : CDialog(AboutBoxDialog().id), web_(web) {}
 
 BOOL CAboutDlg::OnInitDialog() {
-    noticeFont_.reset(CreateFontW(11, 5, 0, 0, FW_EXTRALIGHT, FALSE, FALSE, FALSE,
-                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, nullptr));
+    noticeFont_.reset(CreateFontW(11, 5, 0, 0, FW_EXTRALIGHT, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                  DEFAULT_PITCH | FF_DONTCARE, nullptr));
     for (const auto& [id, text] : {std::pair{ac::kWarning, AboutBoxTexts::kWarning},
                                    std::pair{ac::kTrademark, AboutBoxTexts::kTrademark}}) {
         SendDlgItemMessageW(hwnd(), id, WM_SETFONT, reinterpret_cast<WPARAM>(noticeFont_.get()),
@@ -30,7 +30,8 @@ Bounds CAboutDlg::ClientBoundsOf(int id) const {
 }
 
 AboutLinkAreas CAboutDlg::LinkAreas() const {
-    return {.website = ClientBoundsOf(ac::kWebsiteLink), .contact = ClientBoundsOf(ac::kContactLink)};
+    return {.website = ClientBoundsOf(ac::kWebsiteLink),
+            .contact = ClientBoundsOf(ac::kContactLink)};
 }
 
 std::optional<WebPage> CAboutDlg::LinkAtCursor() const {

@@ -37,9 +37,8 @@ void CBitmapBtn::LoadBitmaps(const FaceImages& images) {
 }
 
 void CBitmapBtn::DrawItem(const DRAWITEMSTRUCT& item) const {
-    const ButtonPicture choice = ChooseButtonPicture((item.itemState & ODS_SELECTED) != 0,
-                                                     hover_.Lit(),
-                                                     (item.itemState & ODS_DISABLED) == 0);
+    const ButtonPicture choice = ChooseButtonPicture(
+        (item.itemState & ODS_SELECTED) != 0, hover_.Lit(), (item.itemState & ODS_DISABLED) == 0);
     HBITMAP picture = normal_.get();
     switch (choice) {
         case ButtonPicture::Pressed:
@@ -91,8 +90,7 @@ void CBitmapBtn::OnMouseMove(LPARAM lParam) {
         {.overButton = over, .leftButtonDown = leftDown, .applicationActive = active}));
 }
 
-LRESULT CALLBACK CBitmapBtn::ButtonProc(HWND window, UINT message, WPARAM wParam,
-                                        LPARAM lParam) {
+LRESULT CALLBACK CBitmapBtn::ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* button = static_cast<CBitmapBtn*>(GetPropW(window, kObjectProperty));
     if (button == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
@@ -111,8 +109,7 @@ LRESULT CBitmapBtn::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_MOUSEMOVE: {
-            const LRESULT result =
-                CallWindowProcW(original_, button_, message, wParam, lParam);
+            const LRESULT result = CallWindowProcW(original_, button_, message, wParam, lParam);
             OnMouseMove(lParam);
             return result;
         }
@@ -120,8 +117,7 @@ LRESULT CBitmapBtn::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Apply(hover_.OnCaptureLost());
             break;
         case WM_KILLFOCUS: {
-            const LRESULT result =
-                CallWindowProcW(original_, button_, message, wParam, lParam);
+            const LRESULT result = CallWindowProcW(original_, button_, message, wParam, lParam);
             Apply(hover_.OnFocusLost());
             InvalidateRect(button_, nullptr, FALSE);
             return result;

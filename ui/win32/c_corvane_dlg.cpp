@@ -14,11 +14,10 @@ namespace tessaly {
 
 namespace {
 
-constexpr std::array kAllTimers = {TimerId::TrayHide,        TimerId::Monitor,
-                                   TimerId::AutoPlayStep,    TimerId::PlayTimeLimit,
-                                   TimerId::PlayClock,       TimerId::ClockEnable,
-                                   TimerId::KeepGameInFront, TimerId::HintWait,
-                                   TimerId::MoveWait};
+constexpr std::array kAllTimers = {
+    TimerId::TrayHide,        TimerId::Monitor,   TimerId::AutoPlayStep,
+    TimerId::PlayTimeLimit,   TimerId::PlayClock, TimerId::ClockEnable,
+    TimerId::KeepGameInFront, TimerId::HintWait,  TimerId::MoveWait};
 
 HICON LoadProgramIcon(int id, int width, int height) {
     return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
@@ -84,8 +83,28 @@ BOOL CCorvaneDlg::OnInitDialog() {
     assistant_ =
         std::make_unique<Assistant>(setup_.desktop, frontEnd, setup_.executablePath, clock_);
     SetSkinLayout(&assistant_->Skin());
+    FitClientToSkin();
     assistant_->Start();
     return TRUE;
+}
+
+void CCorvaneDlg::FitClientToSkin() {
+    // The template's dialog units give the skin's size only with the 6 x 13 character cell of
+    // the classic dialog font; a substitute font rounds them otherwise (Wine's gives 6 x 12).
+    // The skin is pixels, so the client area is made its size in pixels, whatever the font,
+    // and the board display is placed over the skin's felt the same way.
+    const Size wanted = MainWindowLayout::kClientSize;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Size client = ClientSize();
+        if (client == wanted) {
+            break;
+        }
+        // The frame and the menu bar keep their size; the difference is the client area's.
+        const Size window = WindowSize();
+        ResizeWindow({window.width + wanted.width - client.width,
+                      window.height + wanted.height - client.height});
+    }
+    MoveControl(ControlId::Display, MainWindowLayout::kDisplay);
 }
 
 bool CCorvaneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

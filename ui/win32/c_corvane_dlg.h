@@ -86,6 +86,8 @@ class CCorvaneDlg : public CSkinDialog,
 
   private:
     void OnCommand(int command);
+    // The client area at the skin's size in pixels, the board display over the skin's felt.
+    void FitClientToSkin();
     void StopTimers();
     void Shutdown();
 

@@ -62,8 +62,7 @@ void CProgramOptions::Show() {
     if (shown != sound) {
         SetDlgItemTextW(hwnd(), oc::kSoundFile, sound.c_str());
     }
-    SendDlgItemMessageW(hwnd(), oc::kSpeedSlider, TBM_SETPOS, TRUE,
-                        model_.SpeedSliderPosition());
+    SendDlgItemMessageW(hwnd(), oc::kSpeedSlider, TBM_SETPOS, TRUE, model_.SpeedSliderPosition());
     SetDlgItemTextW(hwnd(), oc::kSpeedGroup, Widen(model_.SpeedCaption()).c_str());
     EnableWindow(Item(oc::kPlayTime), model_.PlayTimeListEnabled() ? TRUE : FALSE);
     for (const int id : {oc::kSoundFile, oc::kSoundPlay, oc::kSoundBrowse}) {

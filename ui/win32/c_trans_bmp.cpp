@@ -48,8 +48,7 @@ void CTransBmp::DrawTransparentStretched(HDC dc, int x, int y, int width, int he
     }
     const auto combine = [&](HDC source, DWORD operation) {
         if (stretched) {
-            StretchBlt(work.get(), 0, 0, width, height, source, 0, 0, size.cx, size.cy,
-                       operation);
+            StretchBlt(work.get(), 0, 0, width, height, source, 0, 0, size.cx, size.cy, operation);
         } else {
             BitBlt(work.get(), 0, 0, width, height, source, 0, 0, operation);
         }
