@@ -1,6 +1,7 @@
 #include "config/config.h"
 
 #include "config/profile_io.h"
+#include "config/utf8_path.h"
 
 namespace tessaly {
 
@@ -9,7 +10,7 @@ CConfig::CConfig(std::string_view executablePath) {
     std::string file(separator == std::string_view::npos ? std::string_view{}
                                                          : executablePath.substr(0, separator + 1));
     file += kFileName;
-    path_ = file;
+    path_ = PathFromUtf8(file);
 }
 
 std::int32_t CConfig::GetInt(std::string_view section, std::string_view key,

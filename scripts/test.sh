@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds Tessaly with warnings as errors, runs every test label,
-# then the format check and the sanitizer and fuzzing stages; prints each stage's wall time at
-# the end.
+# then the format check, the sanitizer and fuzzing stages and the Windows build with its tests
+# under Wine; prints each stage's wall time at the end.
 # Usage: scripts/test.sh   (as root or with sudo rights on a Debian machine)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,5 +33,6 @@ done
 stage "thread sanitizer" scripts/ci/tsan.sh
 stage "address sanitizer" scripts/ci/asan.sh
 stage "fuzz" scripts/ci/fuzz.sh
+stage "windows (Wine)" scripts/ci/windows.sh
 
 exit "$stages_failed"

@@ -24,18 +24,44 @@ TEST(AtomicFileTest, ReplacesTheContentAndLeavesNothingElse) {
     TempFolder folder;
     const auto file = folder / "a.ini";
     WriteBytes(file, "old content that is longer than the new one");
+#ifndef _WIN32
+    // Windows keeps no permission bits but the read-only mark, which a writable file lacks.
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    // A reader that opened the file before keeps seeing the old content: the file was
-    // replaced as a whole, never rewritten in place where a reader could catch it half done.
-    std::ifstream earlierReader(file, std::ios::binary);
+#endif
 
     ASSERT_TRUE(ReplaceFileAtomically(file, "new"));
     EXPECT_EQ(ReadBytes(file), "new");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlierReader), {}),
-              "old content that is longer than the new one");
+#ifndef _WIN32
     EXPECT_EQ(fs::status(file).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
     EXPECT_EQ(folder.EntryNames(), std::vector<std::string>{"a.ini"});
+}
+
+// The file is replaced as a whole, never rewritten in place, so a reader can never catch it
+// half written; what a reader that opened it before sees depends on the system.
+TEST(AtomicFileTest, AReaderOfTheOldFileNeverSeesAHalfWrittenOne) {
+    TempFolder folder;
+    const auto file = folder / "a.ini";
+    const std::string old = "old content that is longer than the new one";
+    WriteBytes(file, old);
+    {
+        std::ifstream earlierReader(file, std::ios::binary);
+#ifdef _WIN32
+        // Windows does not replace a file that is open without shared deletion: the write
+        // fails whole, and the old file stays until the next save.
+        EXPECT_FALSE(ReplaceFileAtomically(file, "new"));
+        EXPECT_EQ(ReadBytes(file), old);
+        EXPECT_EQ(folder.EntryNames(), std::vector<std::string>{"a.ini"});
+#else
+        // POSIX lets the reader keep the old file while the name moves to the new one.
+        ASSERT_TRUE(ReplaceFileAtomically(file, "new"));
+        EXPECT_EQ(ReadBytes(file), "new");
+#endif
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlierReader), {}), old);
+    }
+    EXPECT_TRUE(ReplaceFileAtomically(file, "newer"));
+    EXPECT_EQ(ReadBytes(file), "newer");
 }
 
 TEST(AtomicFileTest, FailedRenameKeepsTheTargetAndRemovesTheTemporary) {
@@ -98,7 +124,12 @@ TEST(AtomicFileTest, RefusesAFileTheSystemDoesNotLetThisUserWrite) {
 TEST(AtomicFileTest, WritingThroughALinkReplacesTheFileItPointsTo) {
     TempFolder folder;
     WriteBytes(folder / "real.ini", "old");
-    fs::create_symlink("real.ini", folder / "link.ini");
+    std::error_code error;
+    fs::create_symlink("real.ini", folder / "link.ini", error);
+    if (error) {
+        // Windows grants symbolic links to administrators and developer mode only.
+        GTEST_SKIP() << "this system lets us make no symbolic link: " << error.message();
+    }
 
     ASSERT_TRUE(ReplaceFileAtomically(folder / "link.ini", "new"));
     EXPECT_TRUE(fs::is_symlink(folder / "link.ini"));

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "config/config.h"
+#include "config/utf8_path.h"
 #include "config/windows_path.h"
+#include "temp_folder.h"
 
 namespace tessaly {
 namespace {
@@ -20,12 +22,30 @@ TEST(ProgramPathTest, FolderAndSettingsFileSitBesideTheExecutable) {
         {"/opt/tessaly/tessaly", "/opt/tessaly", "/opt/tessaly/Quenlo.ini"},
         {"C:\\Games/Bot\\bot.exe", "C:\\Games/Bot", "C:\\Games/Bot\\Quenlo.ini"},
         {"bot.exe", "", "Quenlo.ini"},
+        {"\\\\server\\share\\Bot\\bot.exe", "\\\\server\\share\\Bot",
+         "\\\\server\\share\\Bot\\Quenlo.ini"},
+        {"C:\\Users\\J\xC3\xB6rg \xE4\xB8\xAD\\bot.exe", "C:\\Users\\J\xC3\xB6rg \xE4\xB8\xAD",
+         "C:\\Users\\J\xC3\xB6rg \xE4\xB8\xAD\\Quenlo.ini"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.executable);
         EXPECT_EQ(GetProgramFolder(c.executable), c.folder);
-        EXPECT_EQ(CConfig(c.executable).path().string(), c.settingsFile);
+        EXPECT_EQ(Utf8FromPath(CConfig(c.executable).path()), c.settingsFile);
     }
+}
+
+// The executable's path is UTF-8 text; the file is found in a folder whose name the system's
+// narrow code page cannot spell.
+TEST(ProgramPathTest, TheSettingsFileIsUsedInAFolderOfAnyName) {
+    TempFolder temp;
+    const std::filesystem::path folder = temp.path() / PathFromUtf8("J\xC3\xB6rg \xE4\xB8\xAD");
+    std::filesystem::create_directory(folder);
+    CConfig config(Utf8FromPath(folder / "bot.exe"));
+
+    ASSERT_TRUE(config.WriteString("Sound", "SoundFile:", "d\xC3\xADng.wav"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "Quenlo.ini"));
+    EXPECT_EQ(CConfig(Utf8FromPath(folder / "bot.exe")).GetString("SOUND", "soundfile:", ""),
+              "d\xC3\xADng.wav");
 }
 
 TEST(ProgramPathTest, RunningExecutableIsFound) {
@@ -72,6 +92,15 @@ TEST(ProgramPathTest, NamesResolveUnderTheProgramFolder) {
         {PathStyle::Windows, "C:\\Games\\Bot", "\\x.wav", "C:\\Games\\Bot\\\\x.wav"},
         {PathStyle::Windows, "C:/Games//Bot/", "ding.wav", "C:\\Games\\Bot\\ding.wav"},
         {PathStyle::Windows, "", "ding.wav", "\\ding.wav"},
+        {PathStyle::Windows, "\\\\server\\share\\Bot", "ding.wav",
+         "\\\\server\\share\\Bot\\ding.wav"},
+        {PathStyle::Windows, "//server/share//Bot/", "ding.wav",
+         "\\\\server\\share\\Bot\\ding.wav"},
+        {PathStyle::Windows, "\\\\?\\C:\\Games\\Bot", "ding.wav",
+         "\\\\?\\C:\\Games\\Bot\\ding.wav"},
+        {PathStyle::Windows, "C:\\Games\\Bot", "\\\\server\\share\\x.wav",
+         "\\\\server\\share\\x.wav"},
+        {PathStyle::Windows, "\\\\server\\share\\Bot", "D:\\x.wav", "D:\\x.wav"},
         {PathStyle::Posix, "/opt/bot", "ding.wav", "/opt/bot/ding.wav"},
         {PathStyle::Posix, "/opt//bot/", "sounds/x.wav", "/opt/bot/sounds/x.wav"},
         {PathStyle::Posix, "\\opt\\bot", "a\\b.wav", "/opt/bot/a\\b.wav"},

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# CI stage: the Windows build (the windows preset, MinGW-w64) and its tests run through Wine:
+# the portable subsystems' tests, so that the compiler, C++ library and file system of Windows
+# meet the code, and the Win32 desktop against real windows. Wine runs in a prefix of its own
+# under the build folder, made fresh each time, on a private Xvfb display with openbox; only the
+# processes started here are ended.
+# Assumes the packages of the test script are installed. Prints its wall time at the end.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+start=$SECONDS
+
+build_dir=build/windows
+prefix=$PWD/$build_dir/wineprefix
+xvfb_pid=""
+openbox_pid=""
+
+cleanup() {
+    if [ -d "$prefix" ]; then
+        WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    fi
+    [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    echo "windows stage: $((SECONDS - start)) s"
+}
+trap cleanup EXIT
+
+# The portable libraries, the Win32 desktop and their test programs; nothing else of the tree.
+cmake --preset windows
+targets=$(ctest --test-dir "$build_dir" -N -L windows | sed -n 's/^ *Test *#[0-9]*: //p')
+# shellcheck disable=SC2086
+cmake --build --preset windows --target $targets
+echo "windows stage: built in $((SECONDS - start)) s"
+
+# A private display: Xvfb picks a free number and writes it to the descriptor it is given.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+done
+display_number=$(head -n1 "$display_file")
+rm -f "$display_file"
+[ -n "$display_number" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$display_number
+openbox >/dev/null 2>&1 &
+openbox_pid=$!
+
+export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+rm -rf "$prefix"
+wineboot -i >/dev/null 2>&1
+wineserver -w
+echo "windows stage: Wine prefix ready at $((SECONDS - start)) s"
+
+ctest --preset windows -L windows

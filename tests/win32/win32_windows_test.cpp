@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "discovery/window_match.h"
+#include "input/window_helpers.h"
+#include "platform/win32/win32_desktop.h"
+#include "test_windows.h"
+
+namespace tessaly {
+namespace {
+
+std::ptrdiff_t PlaceIn(const std::vector<WindowHandle>& list, WindowHandle window) {
+    const auto found = std::find(list.begin(), list.end(), window);
+    return found == list.end() ? -1 : found - list.begin();
+}
+
+void Raise(const TestWindow& window) {
+    ::SetWindowPos(window.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    PumpBriefly();
+}
+
+TEST(Win32DesktopWindowsTest, TopLevelWindowsComeFrontFirstWithClassTitleAndRectangle) {
+    Win32Desktop desktop;
+    TestWindow alpha({.className = L"TessalyAlphaClass",
+                      .title = L"Alpha caf\u00e9 \u2014 \u4e2d",
+                      .rect = {40, 60, 540, 480},
+                      .style = WS_OVERLAPPEDWINDOW});
+    TestWindow beta(
+        {.className = L"TessalyBetaClass", .title = L"Beta", .rect = {70, 90, 371, 292}});
+    PumpBriefly();
+
+    EXPECT_EQ(desktop.GetWindowClass(alpha.handle()), "TessalyAlphaClass");
+    EXPECT_EQ(desktop.GetWindowTitle(alpha.handle()),
+              "Alpha caf\xC3\xA9 \xE2\x80\x94 \xE4\xB8\xAD");
+    EXPECT_EQ(desktop.GetWindowTitle(beta.handle()), "Beta");
+    EXPECT_EQ(desktop.GetWindowRect(alpha.handle()), (Rect{40, 60, 540, 480}));
+    EXPECT_EQ(desktop.GetWindowRect(beta.handle()), (Rect{70, 90, 371, 292}));
+    EXPECT_EQ(desktop.GetParent(alpha.handle()), kNoWindow);
+
+    Raise(alpha);
+    std::vector<WindowHandle> windows = desktop.TopLevelWindows();
+    ASSERT_GE(PlaceIn(windows, beta.handle()), 0);
+    EXPECT_LT(PlaceIn(windows, alpha.handle()), PlaceIn(windows, beta.handle()));
+    Raise(beta);
+    windows = desktop.TopLevelWindows();
+    EXPECT_LT(PlaceIn(windows, beta.handle()), PlaceIn(windows, alpha.handle()));
+}
+
+TEST(Win32DesktopWindowsTest, VisibilityMinimizedStateAndGoneWindows) {
+    Win32Desktop desktop;
+    TestWindow shown({.title = L"shown", .style = WS_OVERLAPPEDWINDOW});
+    TestWindow hidden({.title = L"hidden", .show = false});
+    TestWindow minimized({.title = L"minimized", .style = WS_OVERLAPPEDWINDOW});
+    TestWindow untitled({.title = L""});
+    TestWindow gone({.className = L"TessalyGoneClass", .title = L"gone"});
+    ::ShowWindow(minimized.hwnd(), SW_MINIMIZE);
+    const WindowHandle stale = gone.handle();
+    gone.Destroy();
+    PumpBriefly();
+
+    struct StateCase {
+        const char* name;
+        WindowHandle window;
+        bool exists;
+        bool visible;
+        bool minimized;
+    };
+    const StateCase cases[] = {
+        {"shown", shown.handle(), true, true, false},
+        {"hidden", hidden.handle(), true, false, false},
+        {"minimized", minimized.handle(), true, true, true},
+        {"destroyed", stale, false, false, false},
+        {"no window", kNoWindow, false, false, false},
+    };
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(desktop.IsWindow(c.window), c.exists);
+        EXPECT_EQ(desktop.IsWindowVisible(c.window), c.visible);
+        EXPECT_EQ(desktop.IsMinimized(c.window), c.minimized);
+        EXPECT_EQ(desktop.GetWindowRect(c.window).has_value(), c.exists);
+    }
+    EXPECT_EQ(desktop.GetWindowTitle(untitled.handle()), "");
+    EXPECT_EQ(desktop.GetWindowTitle(stale), "");
+    EXPECT_EQ(desktop.GetWindowClass(stale), "");
+    EXPECT_EQ(desktop.GetParent(stale), kNoWindow);
+    EXPECT_TRUE(desktop.ChildWindows(stale).empty());
+    EXPECT_FALSE(desktop.ResizeWindow(stale, 300, 300));
+    EXPECT_FALSE(desktop.SetForegroundWindow(stale));
+}
+
+// A browser as the discovery sees it: a frame with a tool strip and a page area, the page area
+// one level down as Chromium nests it.
+struct BrowserWindows {
+    TestWindow frame{{.className = L"Chrome_WidgetWin_1",
+                      .title = L"Jigsaw - Chromium",
+                      .rect = {200, 150, 900, 700}}};
+    TestWindow strip{{.className = L"TessalyToolStrip",
+                      .title = L"strip",
+                      .rect = {0, 0, 700, 50},
+                      .parent = frame.hwnd()}};
+    TestWindow strip_button{{.className = L"TessalyStripButton",
+                             .title = L"",
+                             .rect = {5, 5, 45, 45},
+                             .parent = strip.hwnd()}};
+    TestWindow holder{{.className = L"TessalyPageHolder",
+                       .title = L"holder",
+                       .rect = {0, 50, 700, 550},
+                       .parent = frame.hwnd()}};
+    TestWindow page{{.className = L"Chrome_RenderWidgetHostHWND",
+                     .title = L"Chrome Legacy Window",
+                     .rect = {10, 20, 610, 420},
+                     .parent = holder.hwnd()}};
+};
+
+TEST(Win32DesktopWindowsTest, DescendantsComeDepthFirstAndThePageAreaIsFound) {
+    Win32Desktop desktop;
+    BrowserWindows browser;
+    PumpBriefly();
+
+    EXPECT_EQ(desktop.ChildWindows(browser.frame.handle()),
+              (std::vector<WindowHandle>{browser.strip.handle(), browser.strip_button.handle(),
+                                         browser.holder.handle(), browser.page.handle()}));
+    EXPECT_EQ(desktop.GetParent(browser.page.handle()), browser.holder.handle());
+    // The page area's rectangle is in screen coordinates: frame + holder + its own offset.
+    EXPECT_EQ(desktop.GetWindowRect(browser.page.handle()), (Rect{210, 220, 810, 620}));
+
+    EXPECT_EQ(FindChildWindowByClass(desktop, browser.frame.handle(), "chrome_renderwidgethosthwnd",
+                                     false),
+              browser.page.handle());
+    EXPECT_EQ(FindChildWindowByTitle(desktop, browser.frame.handle(), "Legacy", true),
+              browser.page.handle());
+    EXPECT_EQ(FindChildWindowByTitle(desktop, browser.frame.handle(), "legacy", true), kNoWindow);
+}
+
+TEST(Win32DesktopWindowsTest, ThePointTestFindsTheDeepestWindowAndClimbsToTheFrame) {
+    Win32Desktop desktop;
+    BrowserWindows browser;
+    Raise(browser.frame);
+
+    const Point insidePage{400, 400};
+    EXPECT_EQ(desktop.WindowFromPoint(insidePage), browser.page.handle());
+    EXPECT_EQ(TopLevelWindowOf(desktop, desktop.WindowFromPoint(insidePage)),
+              browser.frame.handle());
+
+    // Covered by another window: the point test sees the cover, as the discovery expects.
+    TestWindow cover(
+        {.className = L"TessalyCover", .title = L"cover", .rect = {350, 350, 450, 450}});
+    Raise(cover);
+    EXPECT_EQ(TopLevelWindowOf(desktop, desktop.WindowFromPoint(insidePage)), cover.handle());
+}
+
+TEST(Win32DesktopWindowsTest, AnOwnedDialogHasNoParentAndResizingKeepsThePosition) {
+    Win32Desktop desktop;
+    TestWindow owner({.title = L"owner", .rect = {50, 50, 650, 550}, .style = WS_OVERLAPPEDWINDOW});
+    TestWindow dialog({.title = L"owned",
+                       .rect = {120, 130, 420, 330},
+                       .style = WS_POPUP | WS_CAPTION,
+                       .owner = owner.hwnd()});
+    PumpBriefly();
+    EXPECT_EQ(desktop.GetParent(dialog.handle()), kNoWindow);
+    EXPECT_EQ(TopLevelWindowOf(desktop, dialog.handle()), dialog.handle());
+
+    ASSERT_TRUE(desktop.ResizeWindow(owner.handle(), 457, 321));
+    PumpBriefly();
+    EXPECT_EQ(desktop.GetWindowRect(owner.handle()), (Rect{50, 50, 507, 371}));
+}
+
+TEST(Win32DesktopWindowsTest, ForegroundMovesBetweenThisProcesssWindows) {
+    Win32Desktop desktop;
+    TestWindow first({.title = L"first", .rect = {60, 60, 360, 260}, .style = WS_OVERLAPPEDWINDOW});
+    TestWindow second(
+        {.title = L"second", .rect = {90, 90, 390, 290}, .style = WS_OVERLAPPEDWINDOW});
+    PumpBriefly();
+
+    EXPECT_TRUE(desktop.SetForegroundWindow(first.handle()));
+    PumpBriefly();
+    EXPECT_EQ(desktop.GetForegroundWindow(), first.handle());
+    EXPECT_LT(PlaceIn(desktop.TopLevelWindows(), first.handle()),
+              PlaceIn(desktop.TopLevelWindows(), second.handle()));
+
+    EXPECT_TRUE(desktop.SetForegroundWindow(second.handle()));
+    PumpBriefly();
+    EXPECT_EQ(desktop.GetForegroundWindow(), second.handle());
+    EXPECT_LT(PlaceIn(desktop.TopLevelWindows(), second.handle()),
+              PlaceIn(desktop.TopLevelWindows(), first.handle()));
+}
+
+}  // namespace
+}  // namespace tessaly
