@@ -73,6 +73,10 @@ struct SizeEventWithinResize : FakeFrontEnd {
 
 TEST(CollapseSizeEventTest, SizeEventWithinTheResizeIsNotCountedTwice) {
     SizeEventWithinResize window;
+    for (const ControlId button :
+         {ControlId::AutoPlay, ControlId::ShowHint, ControlId::PlayHint, ControlId::Collapse}) {
+        window.controls[button] = StartupButtonBounds(button);
+    }
     SkinLayout skin(window);
     skin.Initialize(SkinLayout::kSkinSize);
     window.skin = &skin;
