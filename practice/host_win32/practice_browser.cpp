@@ -7,7 +7,9 @@
 // as a browser's zoom does, and the window's title follows the game's progress.
 //
 // Usage: TessalyPractice.exe [--difficulty 0..2] [--seed N] [--x X --y Y]
-//                            [--page-width W --page-height H]
+//                            [--page-width W --page-height H] [--screen NAME]
+// --screen shows one still screen of the practice catalogue (for instance "site_home", the
+// site's page with the home icon) instead of the game.
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -25,7 +27,9 @@
 
 #include "base/image.h"
 #include "practice/game_play.h"
+#include "practice/screen_catalog.h"
 #include "practice/screen_layout.h"
+#include "practice/screen_render.h"
 
 namespace tessaly {
 namespace {
@@ -47,10 +51,10 @@ struct Options {
     std::uint32_t seed = 1;
     int x = 40;
     int y = 20;
-    // The page area the window opens with: a little off 848 x 600, as a user's browser is,
-    // so the assistant has to size it.
-    int pageWidth = kPageWidth + 40;
-    int pageHeight = kPageHeight + 24;
+    // The page area the window opens with.
+    int pageWidth = kPageWidth;
+    int pageHeight = kPageHeight;
+    std::string screen;  // a still screen of the catalogue; empty for the game
 };
 
 std::wstring Widen(const std::string& text) {
@@ -87,6 +91,9 @@ Options ParseOptions() {
             options.pageWidth = static_cast<int>(std::clamp(value, 200L, 2000L));
         } else if (name == L"--page-height") {
             options.pageHeight = static_cast<int>(std::clamp(value, 200L, 2000L));
+        } else if (name == L"--screen") {
+            const std::wstring screen = arguments[i + 1];
+            options.screen.assign(screen.begin(), screen.end());
         }
     }
     LocalFree(arguments);
@@ -97,7 +104,11 @@ Options ParseOptions() {
 class PracticeBrowser {
   public:
     explicit PracticeBrowser(const Options& options)
-        : game_(options.difficulty, options.seed), lastTick_(GetTickCount()) {}
+        : game_(options.difficulty, options.seed), lastTick_(GetTickCount()) {
+        if (const CatalogScreen* screen = FindPracticeScreen(options.screen)) {
+            still_ = RenderScreen(screen->model);
+        }
+    }
 
     bool Open(HINSTANCE instance, const Options& options);
 
@@ -118,6 +129,8 @@ class PracticeBrowser {
     int Zoom() const { return kZoomLevels[zoom_]; }
 
     PracticeGame game_;
+    // The still screen shown instead of the game; empty when the game is shown.
+    Image still_;
     std::size_t zoom_ = kNormalZoom;
     HWND browser_ = nullptr;
     HWND page_ = nullptr;
@@ -314,7 +327,7 @@ void PracticeBrowser::PaintPage(HDC dc) {
     RECT client;
     GetClientRect(page_, &client);
     if (pixels_.empty() || shownRevision_ != game_.Revision()) {
-        const Image page = game_.Render();
+        const Image page = still_.empty() ? game_.Render() : still_;
         pixels_.assign(static_cast<std::size_t>(page.width()) * page.height(), 0);
         for (int y = 0; y < page.height(); ++y) {
             for (int x = 0; x < page.width(); ++x) {

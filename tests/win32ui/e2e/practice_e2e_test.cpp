@@ -5,7 +5,9 @@
 #include "config/config.h"
 #include "e2e/desktop_session.h"
 #include "practice/game_play.h"
+#include "practice/screen_catalog.h"
 #include "practice/screen_model.h"
+#include "practice/screen_render.h"
 
 namespace tessaly {
 namespace {
@@ -41,11 +43,11 @@ class PracticeE2eTest : public ::testing::Test {
         std::filesystem::remove(CConfig(TessalyProgram().string()).path(), error);
     }
 
-    void OpenBrowser(int difficulty, int seed) {
+    void OpenBrowser(int difficulty, int seed, const std::wstring& more = L"") {
         ASSERT_TRUE(std::filesystem::exists(PracticeProgram())) << PracticeProgram();
         browser_ = std::make_unique<ChildProgram>(
             PracticeProgram(), L"--difficulty " + std::to_wstring(difficulty) + L" --seed " +
-                                   std::to_wstring(seed) + L" --x 260 --y 0");
+                                   std::to_wstring(seed) + L" --x 260 --y 0 " + more);
         ASSERT_TRUE(browser_->Started());
         ASSERT_TRUE(
             WaitFor([&] { return browser_->Window(L"Chrome_WidgetWin_1") != nullptr; }, 20s));
@@ -60,6 +62,11 @@ class PracticeE2eTest : public ::testing::Test {
         ASSERT_TRUE(tessaly_->Started());
         ASSERT_TRUE(WaitFor([&] { return tessaly_->Window(L"#32770") != nullptr; }, 20s));
         main_ = tessaly_->Window(L"#32770");
+    }
+
+    void ClickOnToolbar() const {
+        const RECT client = ClientAreaOnScreen(window_);
+        ClickAt({client.left + 200, client.top + 20});
     }
 
     SIZE PageSize() const {
@@ -87,13 +94,15 @@ class PracticeE2eTest : public ::testing::Test {
 TEST_F(PracticeE2eTest, BrowserShowsTheGameAndZoomsAsABrowser) {
     OpenBrowser(0, 5);
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(PageSize().cx, kPageWidth);
+    EXPECT_EQ(PageSize().cy, kPageHeight);
     EXPECT_EQ(TitleOf(window_).rfind(L"Tessaly practice \u2014 game 1, 0/", 0), 0u)
         << std::filesystem::path(TitleOf(window_)).string();
     const Image expected = PracticeGame(0, 5).Render();
     ASSERT_TRUE(WaitFor([&] { return SamePixels(PageCapture(), expected); }, 10s))
         << "the page does not show the game";
 
-    SetForegroundWindow(window_);
+    ClickOnToolbar();
     PressControlWith(kPlusKey);
     EXPECT_TRUE(WaitFor([&] { return !SamePixels(PageCapture(), expected); }, 10s))
         << "Control+plus did not zoom";
@@ -102,22 +111,28 @@ TEST_F(PracticeE2eTest, BrowserShowsTheGameAndZoomsAsABrowser) {
         << "Control+0 did not reset the zoom";
 }
 
-// Tessaly finds the zoomed browser, resets the zoom with Control+0 and sizes the page area to
-// 848 x 600 in its two steps.
+// Tessaly finds the zoomed browser on the site's home page, resets the zoom with Control+0,
+// finds the home icon and sizes the page area to 848 x 600 in its two steps.
 TEST_F(PracticeE2eTest, TessalyResetsTheZoomAndSizesThePage) {
-    OpenBrowser(0, 7);
+    // A page a little larger than the game's, as a user's browser has, and narrow enough that
+    // the home icon is in the strip at the window's right edge where it is looked for.
+    OpenBrowser(0, 7, L"--screen site_home --page-width 868 --page-height 640");
     ASSERT_FALSE(HasFatalFailure());
-    const Image unzoomed = PracticeGame(0, 7).Render();
+    const CatalogScreen* home = FindPracticeScreen("site_home");
+    ASSERT_NE(home, nullptr);
+    const Image unzoomed = RenderScreen(home->model);
     ASSERT_TRUE(WaitFor([&] { return SamePixels(PageCapture(), unzoomed); }, 10s));
-    SetForegroundWindow(window_);
+    ClickOnToolbar();
     PressControlWith(kPlusKey);
     ASSERT_TRUE(WaitFor([&] { return !SamePixels(PageCapture(), unzoomed); }, 10s));
     ASSERT_NE(PageSize().cx, kPageWidth);
 
     StartTessaly();
     ASSERT_FALSE(HasFatalFailure());
-    // The zoom is reset once the browser has been in front for a moment.
-    SetForegroundWindow(window_);
+    // The zoom is reset once the browser has been in front for a moment. Tessaly took the
+    // front when it started; a click on the browser's toolbar brings the browser back, as the
+    // user would (a background process cannot take the foreground itself).
+    ClickOnToolbar();
     EXPECT_TRUE(WaitFor(
         [&] {
             const SIZE size = PageSize();
@@ -134,10 +149,9 @@ TEST_F(PracticeE2eTest, TessalyPlaysAWholeGameAfterAClickOnAutoPlay) {
     ASSERT_FALSE(HasFatalFailure());
     StartTessaly();
     ASSERT_FALSE(HasFatalFailure());
-    SetForegroundWindow(window_);
-    // Found and sized: the page is the game's size.
-    ASSERT_TRUE(
-        WaitFor([&] { return PageSize().cx == kPageWidth && PageSize().cy == kPageHeight; }, 60s));
+    ClickOnToolbar();
+    // A few monitor rounds to find the game; AutoPlay does nothing while it is not found.
+    WaitFor([] { return false; }, 4s);
     HWND autoPlay = GetDlgItem(main_, kAutoPlayButton);
     ASSERT_NE(autoPlay, nullptr);
     RECT button{};
