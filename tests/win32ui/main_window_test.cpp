@@ -45,6 +45,23 @@ class MainWindowTest : public ::testing::Test {
     std::unique_ptr<CCorvaneDlg> dialog_;
 };
 
+// Whether a window shows the bitmap resource at its top-left corner, pixel for pixel.
+bool ShowsPicture(HWND window, int pictureId) {
+    const Bitmap picture = LoadResourceBitmap(pictureId);
+    const SIZE size = BitmapSize(picture.get());
+    HDC screen = GetDC(window);
+    SelectedDC expected(screen);
+    expected.Select(picture.get());
+    bool same = size.cx > 0;
+    for (int y = 0; y < size.cy && same; ++y) {
+        for (int x = 0; x < size.cx && same; ++x) {
+            same = GetPixel(screen, x, y) == GetPixel(expected.get(), x, y);
+        }
+    }
+    ReleaseDC(window, screen);
+    return same;
+}
+
 Bounds MovedUp(Bounds bounds, int distance) {
     bounds.y -= distance;
     return bounds;
@@ -85,6 +102,12 @@ TEST_F(MainWindowTest, ShowsTheSkinSizedWindowAndCollapsesAndExpands) {
         EXPECT_TRUE(IsWindowEnabled(control(ControlId::AutoPlay)));
         EXPECT_EQ(WindowText(control(ControlId::Collapse)),
                   state.expanded ? L"Collapse" : L"Expand");
+        // The face names the next action too, and is on the screen.
+        SetCursorPos(600, 600);  // away from the buttons: no button is lit
+        UpdateWindow(window());
+        PumpFor(50ms);
+        const ButtonFace face = state.expanded ? ButtonFace::Collapse : ButtonFace::Expand;
+        EXPECT_TRUE(ShowsPicture(control(ControlId::Collapse), ImagesOf(face).normal));
         EXPECT_EQ(dialog_->Program()->Skin().Expanded(), state.expanded);
     }
     // The status strip's slots stay anchored to the bottom: the status line over the cream.

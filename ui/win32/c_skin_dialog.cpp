@@ -47,7 +47,9 @@ void CSkinDialog::InvalidateArea(const Bounds& area) {
 
 void CSkinDialog::RedrawWindow() {
     UpdateWindow(hwnd());
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    // The buttons too: they are child windows, which the dialog's own invalidation leaves
+    // alone, and a face change shows only when they repaint.
+    ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CSkinDialog::SetButtonImages(ControlId button, const FaceImages& images) {
