@@ -135,6 +135,10 @@ TEST_F(PracticeE2eTest, TessalyResetsTheZoomAndSizesThePage) {
     ClickOnToolbar();
     EXPECT_TRUE(WaitFor(
         [&] {
+            // Tessaly's window may come up in front after the click; the user clicks again.
+            if (GetForegroundWindow() != window_) {
+                ClickOnToolbar();
+            }
             const SIZE size = PageSize();
             return size.cx == kPageWidth && size.cy == kPageHeight &&
                    SamePixels(PageCapture(), unzoomed);
