@@ -7,17 +7,11 @@
 #include <cstring>
 
 #include "platform/win32/win32_gdi.h"
+#include "platform/win32/win32_screen_metrics.h"
 
 namespace tessaly {
 
 namespace {
-
-Rect VirtualDesk() {
-    const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
-    return {left, top, left + ::GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1,
-            top + ::GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1};
-}
 
 Rect Intersection(const Rect& a, const Rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -58,7 +52,7 @@ std::optional<Image> CaptureScreenArea(const Rect& area) {
     Image image(area.Width(), area.Height());
     // Only the part on a monitor is copied: what the screen copy leaves outside the desktop is
     // not defined, and the picture must hold black there.
-    const Rect onScreen = Intersection(area, VirtualDesk());
+    const Rect onScreen = Intersection(area, VirtualDesktopRect());
     if (onScreen.Width() <= 0 || onScreen.Height() <= 0) {
         return image;
     }

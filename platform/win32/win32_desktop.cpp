@@ -4,6 +4,7 @@
 
 #include "platform/win32/win32_capture.h"
 #include "platform/win32/win32_input_mapping.h"
+#include "platform/win32/win32_screen_metrics.h"
 #include "platform/win32/win32_text.h"
 
 namespace tessaly {
@@ -23,13 +24,6 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
     return TRUE;
 }
 
-Rect VirtualDesk() {
-    const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
-    return {left, top, left + ::GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1,
-            top + ::GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1};
-}
-
 // The flags keep the interface's (and the system's) values; only an absolute move changes its
 // reference from the primary screen to the virtual desktop.
 INPUT MouseRecord(const MouseInput& input, Size primaryScreen) {
@@ -40,7 +34,7 @@ INPUT MouseRecord(const MouseInput& input, Size primaryScreen) {
     record.mi.dwFlags = input.flags;
     if ((input.flags & mouse_flags::kAbsolute) != 0 && (input.flags & mouse_flags::kMove) != 0) {
         const AbsoluteMove move =
-            ReaimOverVirtualDesk({input.dx, input.dy}, primaryScreen, VirtualDesk());
+            ReaimOverVirtualDesk({input.dx, input.dy}, primaryScreen, VirtualDesktopRect());
         record.mi.dx = move.dx;
         record.mi.dy = move.dy;
         record.mi.dwFlags |= MOUSEEVENTF_VIRTUALDESK;

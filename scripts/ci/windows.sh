@@ -26,9 +26,7 @@ trap cleanup EXIT
 
 # The portable libraries, the Win32 desktop and their test programs; nothing else of the tree.
 cmake --preset windows
-targets=$(ctest --test-dir "$build_dir" -N -L windows | sed -n 's/^ *Test *#[0-9]*: //p')
-# shellcheck disable=SC2086
-cmake --build --preset windows --target $targets
+cmake --build --preset windows --target windows_tests
 echo "windows stage: built in $((SECONDS - start)) s"
 
 # A private display: Xvfb picks a free number and writes it to the descriptor it is given.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -55,15 +56,20 @@ class Win32InputTest : public ::testing::Test {
         return Received();
     }
 
-    // What arrived since the exchange began, with a move repeated at the same place (the
-    // system's answer to a button event on some versions) counted once.
+    // What arrived since the exchange began, each place the cursor was moved to counted once:
+    // the system may repeat a move (after a button event on some versions; under Wine the X
+    // server's report of an earlier position can arrive after a later one), and only the path
+    // in order matters.
     std::vector<ReceivedInput> Received() const {
         std::vector<ReceivedInput> result;
+        std::vector<Point> visited;
         for (std::size_t i = received_start_; i < target_.received().size(); ++i) {
             const ReceivedInput& input = target_.received()[i];
-            if (input.message == WM_MOUSEMOVE && !result.empty() &&
-                result.back().client == input.client) {
-                continue;
+            if (input.message == WM_MOUSEMOVE) {
+                if (std::find(visited.begin(), visited.end(), input.client) != visited.end()) {
+                    continue;
+                }
+                visited.push_back(input.client);
             }
             result.push_back(input);
         }

@@ -20,6 +20,16 @@ void Raise(const TestWindow& window) {
     PumpBriefly();
 }
 
+// Whether the top-level enumeration lists the first window before the second one. A window
+// manager restacks windows a moment after the call that asked for it, so the tests wait (a
+// bounded while) for the order to settle.
+bool ListedInFrontOf(const Desktop& desktop, const TestWindow& front, const TestWindow& back) {
+    const std::vector<WindowHandle> windows = desktop.TopLevelWindows();
+    const std::ptrdiff_t frontPlace = PlaceIn(windows, front.handle());
+    const std::ptrdiff_t backPlace = PlaceIn(windows, back.handle());
+    return frontPlace >= 0 && backPlace >= 0 && frontPlace < backPlace;
+}
+
 TEST(Win32DesktopWindowsTest, TopLevelWindowsComeFrontFirstWithClassTitleAndRectangle) {
     Win32Desktop desktop;
     TestWindow alpha({.className = L"TessalyAlphaClass",
@@ -28,7 +38,9 @@ TEST(Win32DesktopWindowsTest, TopLevelWindowsComeFrontFirstWithClassTitleAndRect
                       .style = WS_OVERLAPPEDWINDOW});
     TestWindow beta(
         {.className = L"TessalyBetaClass", .title = L"Beta", .rect = {70, 90, 371, 292}});
-    PumpBriefly();
+    // The last window shown is activated, which raises it; that is over before the test
+    // restacks.
+    PumpUntil([&] { return desktop.GetForegroundWindow() == beta.handle(); });
 
     EXPECT_EQ(desktop.GetWindowClass(alpha.handle()), "TessalyAlphaClass");
     EXPECT_EQ(desktop.GetWindowTitle(alpha.handle()),
@@ -39,12 +51,9 @@ TEST(Win32DesktopWindowsTest, TopLevelWindowsComeFrontFirstWithClassTitleAndRect
     EXPECT_EQ(desktop.GetParent(alpha.handle()), kNoWindow);
 
     Raise(alpha);
-    std::vector<WindowHandle> windows = desktop.TopLevelWindows();
-    ASSERT_GE(PlaceIn(windows, beta.handle()), 0);
-    EXPECT_LT(PlaceIn(windows, alpha.handle()), PlaceIn(windows, beta.handle()));
+    EXPECT_TRUE(PumpUntil([&] { return ListedInFrontOf(desktop, alpha, beta); }));
     Raise(beta);
-    windows = desktop.TopLevelWindows();
-    EXPECT_LT(PlaceIn(windows, beta.handle()), PlaceIn(windows, alpha.handle()));
+    EXPECT_TRUE(PumpUntil([&] { return ListedInFrontOf(desktop, beta, alpha); }));
 }
 
 TEST(Win32DesktopWindowsTest, VisibilityMinimizedStateAndGoneWindows) {
@@ -173,17 +182,15 @@ TEST(Win32DesktopWindowsTest, ForegroundMovesBetweenThisProcesssWindows) {
         {.title = L"second", .rect = {90, 90, 390, 290}, .style = WS_OVERLAPPEDWINDOW});
     PumpBriefly();
 
+    PumpUntil([&] { return desktop.GetForegroundWindow() == second.handle(); });
+
     EXPECT_TRUE(desktop.SetForegroundWindow(first.handle()));
-    PumpBriefly();
     EXPECT_EQ(desktop.GetForegroundWindow(), first.handle());
-    EXPECT_LT(PlaceIn(desktop.TopLevelWindows(), first.handle()),
-              PlaceIn(desktop.TopLevelWindows(), second.handle()));
+    EXPECT_TRUE(PumpUntil([&] { return ListedInFrontOf(desktop, first, second); }));
 
     EXPECT_TRUE(desktop.SetForegroundWindow(second.handle()));
-    PumpBriefly();
     EXPECT_EQ(desktop.GetForegroundWindow(), second.handle());
-    EXPECT_LT(PlaceIn(desktop.TopLevelWindows(), second.handle()),
-              PlaceIn(desktop.TopLevelWindows(), first.handle()));
+    EXPECT_TRUE(PumpUntil([&] { return ListedInFrontOf(desktop, second, first); }));
 }
 
 }  // namespace
