@@ -15,13 +15,14 @@ void ToggleCollapse(SkinLayout& skin, SkinView& view, WindowPlacement& placement
         bounds.y += shift;
         placement.MoveControl(button, bounds);
     }
+    // The client area changes by as much as the window. The status line and the clock follow it
+    // now, before the repaint below; the front end's size event confirms the real size later
+    // (on some toolkits it arrives only after the window manager has answered, on others within
+    // the resize itself, which is why the height is taken before resizing).
+    const Size client = skin.ClientSize();
     Size window = placement.WindowSize();
     window.height += shift;
     placement.ResizeWindow(window);
-    // The client area changes by as much as the window. The status line and the clock follow it
-    // now, before the repaint below; the front end's size event confirms the real size later
-    // (on some toolkits it arrives only after the window manager has answered).
-    const Size client = skin.ClientSize();
     skin.Resize({client.width, client.height + shift});
 
     view.EnableControl(ControlId::ShowHint, !collapsing && !autoPlayOn);

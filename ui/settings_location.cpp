@@ -1,6 +1,10 @@
 #include "ui/settings_location.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <system_error>
@@ -41,8 +45,13 @@ SettingsEnvironment SettingsEnvironmentFromProcess() {
 
 bool FolderIsWritable(const std::filesystem::path& folder) {
     std::error_code error;
+#ifdef _WIN32
+    // Windows paths are wide; 2 asks for write access (folders are always searchable there).
+    return std::filesystem::is_directory(folder, error) && ::_waccess(folder.c_str(), 2) == 0;
+#else
     return std::filesystem::is_directory(folder, error) &&
            ::access(folder.c_str(), W_OK | X_OK) == 0;
+#endif
 }
 
 std::string SettingsAnchorPath(const std::filesystem::path& executable,

@@ -57,6 +57,36 @@ bool Inside(const Bounds& area, Size client) {
            area.Bottom() <= client.height;
 }
 
+// A front end whose size event arrives inside the resize itself, as Win32's does from
+// SetWindowPos: the slots end where they would with a later size event.
+struct SizeEventWithinResize : FakeFrontEnd {
+    void ResizeWindow(Size size) override {
+        const int change = size.height - windowSize.height;
+        FakeFrontEnd::ResizeWindow(size);
+        if (skin != nullptr) {
+            const Size client = skin->ClientSize();
+            skin->Resize({client.width, client.height + change});
+        }
+    }
+    SkinLayout* skin = nullptr;
+};
+
+TEST(CollapseSizeEventTest, SizeEventWithinTheResizeIsNotCountedTwice) {
+    SizeEventWithinResize window;
+    for (const ControlId button :
+         {ControlId::AutoPlay, ControlId::ShowHint, ControlId::PlayHint, ControlId::Collapse}) {
+        window.controls[button] = StartupButtonBounds(button);
+    }
+    SkinLayout skin(window);
+    skin.Initialize(SkinLayout::kSkinSize);
+    window.skin = &skin;
+    ToggleCollapse(skin, window, window, false);
+    EXPECT_EQ(skin.ClientSize(), (Size{227, 328 - 232}));
+    ToggleCollapse(skin, window, window, false);
+    EXPECT_EQ(skin.ClientSize(), SkinLayout::kSkinSize);
+    EXPECT_EQ(skin.SlotArea(SkinLayout::kStatusSlot), (Bounds{9, 307, 143, 17}));
+}
+
 TEST_F(CollapseTest, TextSlotsFollowTheClientAreaBothWays) {
     ToggleCollapse(skin_, window_, window_, false);
     const Size collapsed{227, 328 - 232};

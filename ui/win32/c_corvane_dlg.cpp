@@ -1,0 +1,339 @@
+#include "ui/win32/c_corvane_dlg.h"
+
+#include <filesystem>
+
+#include "app/skin_layout.h"
+#include "app/window_resources.h"
+#include "config/config.h"
+#include "config/program_path.h"
+#include "diagnostics/diagnostic_log.h"
+#include "ui/win32/c_about_dlg.h"
+#include "ui/win32/win32_text.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr std::array kAllTimers = {
+    TimerId::TrayHide,        TimerId::Monitor,   TimerId::AutoPlayStep,
+    TimerId::PlayTimeLimit,   TimerId::PlayClock, TimerId::ClockEnable,
+    TimerId::KeepGameInFront, TimerId::HintWait,  TimerId::MoveWait};
+
+HICON LoadProgramIcon(int id, int width, int height) {
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
+                                         IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
+}
+
+}  // namespace
+
+CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
+    : CSkinDialog(kTemplateId, SkinLayout::kSkinId),
+      setup_(std::move(setup)),
+      support_(std::filesystem::path(Widen(GetProgramFolder(setup_.executablePath))), [this] {
+          const GameScreen& screen = assistant_->Screen();
+          return BugReportContents{
+              .diagnosticLine = assistant_->Skin().SlotText(SkinLayout::kScreenInfoSlot),
+              .stateString = screen.StateString(),
+              .recentEvents = Diagnostics().Lines(),
+              .settingsFile = CConfig(setup_.executablePath).path(),
+              .lastFrame = screen.CurrentFrame()};
+      }) {}
+
+CCorvaneDlg::~CCorvaneDlg() {
+    Shutdown();
+    for (HICON icon : {largeIcon_, smallIcon_, optionIcons_.play, optionIcons_.browse}) {
+        if (icon != nullptr) {
+            DestroyIcon(icon);
+        }
+    }
+}
+
+void CCorvaneDlg::StopTimers() {
+    for (const TimerId id : kAllTimers) {
+        timers_.StopTimer(id);
+    }
+}
+
+void CCorvaneDlg::Shutdown() {
+    // Timers and the display call into the assistant; neither may outlive it.
+    StopTimers();
+    display_.Detach();
+    SetSkinLayout(nullptr);
+    tray_.Remove();
+    assistant_.reset();
+}
+
+BOOL CCorvaneDlg::OnInitDialog() {
+    CSkinDialog::OnInitDialog();
+    timers_.SetWindow(hwnd());
+    pump_.SetDialog(hwnd());
+    support_.SetOwner(hwnd());
+    tray_.Prepare(hwnd());
+    FrontEnd frontEnd{.window = *this,
+                      .skin = *this,
+                      .display = *this,
+                      .placement = *this,
+                      .tray = *this,
+                      .sound = sound_,
+                      .web = web_,
+                      .support = support_,
+                      .dialogs = *this,
+                      .timers = timers_,
+                      .pump = pump_};
+    assistant_ =
+        std::make_unique<Assistant>(setup_.desktop, frontEnd, setup_.executablePath, clock_);
+    SetSkinLayout(&assistant_->Skin());
+    FitClientToSkin();
+    assistant_->Start();
+    return TRUE;
+}
+
+void CCorvaneDlg::FitClientToSkin() {
+    // The template's dialog units give the skin's size only with the 6 x 13 character cell of
+    // the classic dialog font; a substitute font rounds them otherwise (Wine's gives 6 x 12).
+    // The skin is pixels, so the client area is made its size in pixels, whatever the font,
+    // and the board display is placed over the skin's felt the same way.
+    const Size wanted = MainWindowLayout::kClientSize;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Size client = ClientSize();
+        if (client == wanted) {
+            break;
+        }
+        // The frame and the menu bar keep their size; the difference is the client area's.
+        const Size window = WindowSize();
+        ResizeWindow({window.width + wanted.width - client.width,
+                      window.height + wanted.height - client.height});
+    }
+    MoveControl(ControlId::Display, MainWindowLayout::kDisplay);
+}
+
+bool CCorvaneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (assistant_ == nullptr) {
+        return false;
+    }
+    switch (message) {
+        case WM_PAINT:
+            if (IsIconic(hwnd())) {
+                // Minimized without a taskbar button to draw on: the icon, centred.
+                PAINTSTRUCT paint;
+                HDC dc = BeginPaint(hwnd(), &paint);
+                RECT client;
+                GetClientRect(hwnd(), &client);
+                const int width = GetSystemMetrics(SM_CXICON);
+                const int height = GetSystemMetrics(SM_CYICON);
+                DrawIcon(dc, (client.right - width + 1) / 2, (client.bottom - height + 1) / 2,
+                         largeIcon_);
+                EndPaint(hwnd(), &paint);
+                result = 0;
+                return true;
+            }
+            return OnSkinMessage(message, wParam, lParam, result);
+        case WM_ERASEBKGND:
+        case WM_DRAWITEM:
+            return OnSkinMessage(message, wParam, lParam, result);
+        case WM_QUERYDRAGICON:
+            result = reinterpret_cast<LRESULT>(largeIcon_);
+            return true;
+        case WM_TIMER:
+            assistant_->OnTimer(static_cast<TimerId>(wParam));
+            result = 0;
+            return true;
+        case WM_SIZE:
+            assistant_->OnSize({LOWORD(lParam), HIWORD(lParam)});
+            return false;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+                assistant_->OnMinimize();
+            }
+            return false;  // the system minimizes
+        case TrayIcon::kCallbackMessage:
+            result = assistant_->OnTrayMessage(static_cast<int>(wParam),
+                                               static_cast<int>(LOWORD(lParam)));
+            return true;
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam));
+            result = 0;
+            return true;
+        case WM_CLOSE:
+            assistant_->OnClose();
+            tray_.Remove();
+            End(IDCANCEL);
+            result = 0;
+            return true;
+        case WM_DESTROY:
+            Shutdown();
+            return false;
+        default:
+            return false;
+    }
+}
+
+void CCorvaneDlg::OnCommand(int command) {
+    switch (static_cast<ControlId>(command)) {
+        case ControlId::AutoPlay:
+            assistant_->OnAutoPlay();
+            return;
+        case ControlId::ShowHint:
+            assistant_->OnShowHint();
+            return;
+        case ControlId::PlayHint:
+            assistant_->OnPlayHint();
+            return;
+        case ControlId::Collapse:
+            assistant_->OnCollapse();
+            return;
+        default:
+            break;
+    }
+    if (command == IDCANCEL) {
+        // Escape: the modal run ends at once, as the dialog's cancel does.
+        tray_.Remove();
+        End(IDCANCEL);
+        return;
+    }
+    assistant_->OnCommand(command);
+}
+
+// MainWindowHost
+
+void CCorvaneDlg::SetWindowIcons() {
+    if (largeIcon_ == nullptr) {
+        largeIcon_ = LoadProgramIcon(128, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+        smallIcon_ =
+            LoadProgramIcon(128, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
+    }
+    SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_));
+    SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+}
+
+void CCorvaneDlg::AttachDisplay() {
+    display_.Attach(Item(static_cast<int>(ControlId::Display)), [this](Size size) -> const Image& {
+        return assistant_->PaintDisplayPicture(size);
+    });
+}
+
+void CCorvaneDlg::LoadOptionIcons() {
+    if (optionIcons_.play == nullptr) {
+        optionIcons_ = {.play = LoadProgramIcon(133, 16, 16),
+                        .browse = LoadProgramIcon(134, 16, 16)};
+    }
+}
+
+void CCorvaneDlg::RegisterMainWindow() {}
+
+Size CCorvaneDlg::ClientSize() const {
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    return {client.right, client.bottom};
+}
+
+int CCorvaneDlg::DensitySum() const {
+    HDC screen = GetDC(nullptr);
+    const int sum = GetDeviceCaps(screen, LOGPIXELSX) + GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return sum;
+}
+
+Size CCorvaneDlg::SkinBitmapSize() const {
+    const SIZE size = BitmapSize(SkinBitmap());
+    return {size.cx, size.cy};
+}
+
+WindowHandle CCorvaneDlg::MainWindow() const {
+    return reinterpret_cast<WindowHandle>(hwnd());
+}
+
+std::optional<Point> CCorvaneDlg::ClientOriginOnScreen() const {
+    if (!IsWindowVisible(hwnd()) || IsIconic(hwnd())) {
+        return std::nullopt;
+    }
+    POINT origin{0, 0};
+    ClientToScreen(hwnd(), &origin);
+    return Point{origin.x, origin.y};
+}
+
+// DisplayView
+
+void CCorvaneDlg::InvalidateDisplay() {
+    if (display_.hwnd() != nullptr) {
+        InvalidateRect(display_.hwnd(), nullptr, TRUE);
+    }
+}
+
+// WindowPlacement
+
+Size CCorvaneDlg::WindowSize() const {
+    RECT rect{};
+    GetWindowRect(hwnd(), &rect);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void CCorvaneDlg::ResizeWindow(Size size) {
+    SetWindowPos(hwnd(), nullptr, 0, 0, size.width, size.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Bounds CCorvaneDlg::ControlBounds(ControlId control) const {
+    HWND window = Item(static_cast<int>(control));
+    if (window == nullptr) {
+        return {};
+    }
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void CCorvaneDlg::MoveControl(ControlId control, const Bounds& bounds) {
+    if (HWND window = Item(static_cast<int>(control))) {
+        MoveWindow(window, bounds.x, bounds.y, bounds.width, bounds.height, TRUE);
+    }
+}
+
+void CCorvaneDlg::ShowControl(ControlId control, bool shown) {
+    if (HWND window = Item(static_cast<int>(control))) {
+        ShowWindow(window, shown ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void CCorvaneDlg::SetControlCaption(ControlId control, std::string_view caption) {
+    // The buttons show pictures; the caption is their accessible name.
+    SetDlgItemTextW(hwnd(), static_cast<int>(control), Widen(caption).c_str());
+}
+
+void CCorvaneDlg::SetTopmost(bool topmost) {
+    SetWindowPos(hwnd(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void CCorvaneDlg::BringToForeground() {
+    SetForegroundWindow(hwnd());
+}
+
+// TrayView
+
+void CCorvaneDlg::HideWindow() {
+    ShowWindow(hwnd(), SW_HIDE);
+}
+
+void CCorvaneDlg::RestoreWindow() {
+    ShowWindow(hwnd(), SW_RESTORE);
+}
+
+void CCorvaneDlg::RequestClose() {
+    PostMessageW(hwnd(), WM_CLOSE, 0, 0);
+}
+
+// DialogHost
+
+void CCorvaneDlg::RunOptionsDialog(OptionsModel& model) {
+    CProgramOptions dialog(model, optionIcons_, sound_, GetProgramFolder(setup_.executablePath));
+    dialog.DoModal(hwnd());
+}
+
+void CCorvaneDlg::RunAboutBox() {
+    CAboutDlg dialog(web_);
+    dialog.DoModal(hwnd());
+}
+
+}  // namespace tessaly
