@@ -34,7 +34,13 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 labels=$(IFS='|'; echo "${unit_labels[*]}")
 status=0
-ctest --preset asan -j2 -L "^(${labels})\$" || status=1
+# The screen catalogue's cases (Catalog/...) draw or read one screen each, but a process of
+# their own would build the whole catalogue again under the sanitizers, several hundred times:
+# they run here in one process per test program instead, every case still checked.
+ctest --preset asan -j2 -L "^(${labels})\$" -E '^Catalog/' || status=1
+for program in practice_tests screen_tests; do
+    build/asan/tests/"$program" --gtest_filter='Catalog/*' --gtest_brief=1 || status=1
+done
 # The override files are user input: every refusal runs here. The catalogue's round trip
 # repeats the screen label's reading and is left to the normal build.
 ctest --preset asan -j2 -L '^overrides$' -E 'CutPicturesLoadedAsOverridesReadTheCatalog' || status=1
