@@ -42,15 +42,14 @@ wait_until() {  # seconds, command...
 own_display=false
 if [ -z "${DISPLAY:-}" ]; then
     own_display=true
-    number=90
-    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
-        number=$((number + 1))
-    done
-    export DISPLAY=":$number"
-    echo "Starting Xvfb and openbox on $DISPLAY"
-    Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display number itself and takes its lock as it does, so a test run
+    # started at the same moment cannot end up on the same server.
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
     pids+=($!)
-    wait_until 15 xprop -root || { echo "Xvfb did not start on $DISPLAY" >&2; exit 1; }
+    wait_until 15 test -s "$workdir/display" || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$(head -n1 "$workdir/display")"
+    echo "Started Xvfb on $DISPLAY; starting openbox"
+    wait_until 15 xprop -root || { echo "Xvfb did not answer on $DISPLAY" >&2; exit 1; }
     openbox --sm-disable >/dev/null 2>&1 &
     pids+=($!)
     # Openbox announces what it supports once it manages the screen.
