@@ -48,10 +48,6 @@ export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscore
 rm -rf "$prefix"
 wineboot -i >/dev/null 2>&1
 wineserver -w
-# One server for every test program: without it each program starts a server of its own, and
-# one started while the last one is shutting down loses its connection ("recvmsg: Connection
-# reset by peer"). Ended with the prefix's other processes by the cleanup.
-wineserver -p
 echo "windows stage: Wine prefix ready at $((SECONDS - start)) s"
 
 ctest --preset windows -L windows
