@@ -35,11 +35,6 @@ class ChildProgram {
 // The build's folder, found from the test program's place in it.
 std::filesystem::path BuildFolder();
 
-// Waits, handling this thread's messages, until the condition holds or the limit passes.
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit);
-
-// The screen's pixels in a rectangle (right and bottom exclusive).
-Image CaptureScreenArea(const RECT& area);
 // A window's client area on the screen.
 RECT ClientAreaOnScreen(HWND window);
 

@@ -4,10 +4,12 @@
 
 #include "config/config.h"
 #include "e2e/desktop_session.h"
+#include "platform/win32/win32_capture.h"
 #include "practice/game_play.h"
 #include "practice/screen_catalog.h"
 #include "practice/screen_model.h"
 #include "practice/screen_render.h"
+#include "window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -50,7 +52,7 @@ class PracticeE2eTest : public ::testing::Test {
                                    std::to_wstring(seed) + L" --x 260 --y 0 " + more);
         ASSERT_TRUE(browser_->Started());
         ASSERT_TRUE(
-            WaitFor([&] { return browser_->Window(L"Chrome_WidgetWin_1") != nullptr; }, 20s));
+            PumpUntil([&] { return browser_->Window(L"Chrome_WidgetWin_1") != nullptr; }, 20s));
         window_ = browser_->Window(L"Chrome_WidgetWin_1");
         page_ = FirstChildOfClass(window_, L"Chrome_RenderWidgetHostHWND");
         ASSERT_NE(page_, nullptr);
@@ -60,7 +62,7 @@ class PracticeE2eTest : public ::testing::Test {
         ASSERT_TRUE(std::filesystem::exists(TessalyProgram())) << TessalyProgram();
         tessaly_ = std::make_unique<ChildProgram>(TessalyProgram(), L"");
         ASSERT_TRUE(tessaly_->Started());
-        ASSERT_TRUE(WaitFor([&] { return tessaly_->Window(L"#32770") != nullptr; }, 20s));
+        ASSERT_TRUE(PumpUntil([&] { return tessaly_->Window(L"#32770") != nullptr; }, 20s));
         main_ = tessaly_->Window(L"#32770");
     }
 
@@ -76,10 +78,10 @@ class PracticeE2eTest : public ::testing::Test {
     }
     // The game's 848 x 600 at the page's top-left corner, as the screen shows it.
     Image PageCapture() const {
-        RECT area = ClientAreaOnScreen(page_);
-        area.right = area.left + kPageWidth;
-        area.bottom = area.top + kPageHeight;
-        return CaptureScreenArea(area);
+        const RECT client = ClientAreaOnScreen(page_);
+        return CaptureScreenArea({client.left, client.top, client.left + kPageWidth - 1,
+                                  client.top + kPageHeight - 1})
+            .value_or(Image{});
     }
 
     std::unique_ptr<ChildProgram> browser_;
@@ -99,15 +101,15 @@ TEST_F(PracticeE2eTest, BrowserShowsTheGameAndZoomsAsABrowser) {
     EXPECT_EQ(TitleOf(window_).rfind(L"Tessaly practice \u2014 game 1, 0/", 0), 0u)
         << std::filesystem::path(TitleOf(window_)).string();
     const Image expected = PracticeGame(0, 5).Render();
-    ASSERT_TRUE(WaitFor([&] { return SamePixels(PageCapture(), expected); }, 10s))
+    ASSERT_TRUE(PumpUntil([&] { return SamePixels(PageCapture(), expected); }, 10s))
         << "the page does not show the game";
 
     ClickOnToolbar();
     PressControlWith(kPlusKey);
-    EXPECT_TRUE(WaitFor([&] { return !SamePixels(PageCapture(), expected); }, 10s))
+    EXPECT_TRUE(PumpUntil([&] { return !SamePixels(PageCapture(), expected); }, 10s))
         << "Control+plus did not zoom";
     PressControlWith('0');
-    EXPECT_TRUE(WaitFor([&] { return SamePixels(PageCapture(), expected); }, 10s))
+    EXPECT_TRUE(PumpUntil([&] { return SamePixels(PageCapture(), expected); }, 10s))
         << "Control+0 did not reset the zoom";
 }
 
@@ -121,10 +123,10 @@ TEST_F(PracticeE2eTest, TessalyResetsTheZoomAndSizesThePage) {
     const CatalogScreen* home = FindPracticeScreen("site_home");
     ASSERT_NE(home, nullptr);
     const Image unzoomed = RenderScreen(home->model);
-    ASSERT_TRUE(WaitFor([&] { return SamePixels(PageCapture(), unzoomed); }, 10s));
+    ASSERT_TRUE(PumpUntil([&] { return SamePixels(PageCapture(), unzoomed); }, 10s));
     ClickOnToolbar();
     PressControlWith(kPlusKey);
-    ASSERT_TRUE(WaitFor([&] { return !SamePixels(PageCapture(), unzoomed); }, 10s));
+    ASSERT_TRUE(PumpUntil([&] { return !SamePixels(PageCapture(), unzoomed); }, 10s));
     ASSERT_NE(PageSize().cx, kPageWidth);
 
     StartTessaly();
@@ -133,7 +135,7 @@ TEST_F(PracticeE2eTest, TessalyResetsTheZoomAndSizesThePage) {
     // front when it started; a click on the browser's toolbar brings the browser back, as the
     // user would (a background process cannot take the foreground itself).
     ClickOnToolbar();
-    EXPECT_TRUE(WaitFor(
+    EXPECT_TRUE(PumpUntil(
         [&] {
             // Tessaly's window may come up in front after the click; the user clicks again.
             if (GetForegroundWindow() != window_) {
@@ -155,7 +157,7 @@ TEST_F(PracticeE2eTest, TessalyPlaysAWholeGameAfterAClickOnAutoPlay) {
     ASSERT_FALSE(HasFatalFailure());
     ClickOnToolbar();
     // A few monitor rounds to find the game; AutoPlay does nothing while it is not found.
-    WaitFor([] { return false; }, 4s);
+    PumpFor(4s);
     HWND autoPlay = GetDlgItem(main_, kAutoPlayButton);
     ASSERT_NE(autoPlay, nullptr);
     RECT button{};
@@ -163,7 +165,7 @@ TEST_F(PracticeE2eTest, TessalyPlaysAWholeGameAfterAClickOnAutoPlay) {
     const auto start = std::chrono::steady_clock::now();
     ClickAt({(button.left + button.right) / 2, (button.top + button.bottom) / 2});
     const bool nextGame =
-        WaitFor([&] { return TitleOf(window_).find(L"game 2,") != std::wstring::npos; }, 600s);
+        PumpUntil([&] { return TitleOf(window_).find(L"game 2,") != std::wstring::npos; }, 600s);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
     RecordProperty("game_seconds", static_cast<int>(seconds.count()));
