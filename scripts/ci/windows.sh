@@ -48,6 +48,14 @@ export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscore
 rm -rf "$prefix"
 wineboot -i >/dev/null 2>&1
 wineserver -w
+# One server for every test program: without it each program starts a server of its own, and
+# one that starts while the last one is shutting down loses its connection ("recvmsg:
+# Connection reset by peer"). Wine's own service processes (services, the desktop's explorer)
+# live as long as the server, so they are started here by wineboot, with this script's output
+# sent nowhere: started by the first test instead, they would hold that test's output open and
+# the test runner would wait on it until the test's time ran out. The cleanup ends them all.
+wineserver -p
+wineboot >/dev/null 2>&1
 echo "windows stage: Wine prefix ready at $((SECONDS - start)) s"
 
 ctest --preset windows -L windows
