@@ -15,14 +15,16 @@ seed=$4
 shots=$5
 game_limit=900  # seconds for one game
 
+source "$(dirname "$0")/private_display.sh"
 pids=()
 workdir=$(mktemp -d "${TMPDIR:-/tmp}/tessaly-play.XXXXXX")
 cleanup() {
-    # Newest first: Tessaly, the browser, then the window manager, then the server.
+    # Newest first: Tessaly, then the browser; then the window manager and the server.
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[i]}" 2>/dev/null || true
         wait "${pids[i]}" 2>/dev/null || true
     done
+    stop_private_display
     rm -rf "$workdir"
 }
 trap cleanup EXIT
@@ -42,19 +44,8 @@ wait_until() {  # seconds, command...
 own_display=false
 if [ -z "${DISPLAY:-}" ]; then
     own_display=true
-    # Xvfb picks a free display number itself and takes its lock as it does, so a test run
-    # started at the same moment cannot end up on the same server.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
-    pids+=($!)
-    wait_until 15 test -s "$workdir/display" || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(head -n1 "$workdir/display")"
-    echo "Started Xvfb on $DISPLAY; starting openbox"
-    wait_until 15 xprop -root || { echo "Xvfb did not answer on $DISPLAY" >&2; exit 1; }
-    openbox --sm-disable >/dev/null 2>&1 &
-    pids+=($!)
-    # Openbox announces what it supports once it manages the screen.
-    wait_until 15 sh -c 'xprop -root _NET_SUPPORTED | grep -q "="' ||
-        { echo "openbox did not start" >&2; exit 1; }
+    start_private_display 1280x800x24 || exit 1
+    echo "Started Xvfb with openbox on $DISPLAY"
     sleep 1
 fi
 

@@ -11,15 +11,13 @@ start=$SECONDS
 
 build_dir=build/windows
 prefix=$PWD/$build_dir/wineprefix
-xvfb_pid=""
-openbox_pid=""
+source scripts/private_display.sh
 
 cleanup() {
     if [ -d "$prefix" ]; then
         WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     fi
-    [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    stop_private_display
     echo "windows stage: $((SECONDS - start)) s"
 }
 trap cleanup EXIT
@@ -29,20 +27,7 @@ cmake --preset windows
 cmake --build --preset windows --target windows_tests
 echo "windows stage: built in $((SECONDS - start)) s"
 
-# A private display: Xvfb picks a free number and writes it to the descriptor it is given.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
-done
-display_number=$(head -n1 "$display_file")
-rm -f "$display_file"
-[ -n "$display_number" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$display_number
-openbox >/dev/null 2>&1 &
-openbox_pid=$!
+start_private_display 1280x1024x24
 
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$prefix"

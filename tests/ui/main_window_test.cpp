@@ -130,15 +130,8 @@ TEST_F(MainWindow, MinimizingWithoutATrayKeepsTheWindowOnTheTaskbar) {
     EXPECT_EQ(PlacementForTray(false), TrayPlacement::MinimizedOnTaskbar);
     EXPECT_EQ(PlacementForTray(true), TrayPlacement::HiddenInTray);
     window_->Program().Settings().MinimizeToTray = true;
-    // Openbox drops now and then an iconify request that comes while it is still busy with the
-    // new window; a user would click again, and so does the test.
-    bool minimized = false;
-    for (int attempt = 0; attempt < 5 && !minimized; ++attempt) {
-        window_->Iconize(true);
-        minimized =
-            PumpUntil([this] { return desktop_->IsMinimized(window_->MainWindow()); }, 4000);
-    }
-    ASSERT_TRUE(minimized);
+    window_->Iconize(true);
+    ASSERT_TRUE(PumpUntil([this] { return desktop_->IsMinimized(window_->MainWindow()); }));
     // Well past the tray timer's 100 ms.
     test::PumpFor(600);
     EXPECT_TRUE(window_->IsShown());
