@@ -10,13 +10,7 @@ source scripts/ci/stages.sh
 # A stage runs inside a condition, where `set -e` does not apply: chain its commands with &&.
 
 install_packages() {
-    local sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    local packages
-    mapfile -t packages < <(sed -e 's/#.*//' -e 's/[[:space:]]*$//' -e '/^$/d' scripts/packages.txt)
-    "${sudo_cmd[@]}" apt-get update &&
-        DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y \
-            --no-install-recommends "${packages[@]}"
+    scripts/install_packages.sh play test
 }
 
 configure_and_build() {
