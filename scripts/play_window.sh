@@ -159,6 +159,19 @@ while (($(date +%s) - started < game_limit)); do
     sleep 0.5
 done
 seconds=$(($(date +%s) - started))
+# Tessaly counts a game on its game-over page and then starts the next one: once the page shows
+# the next game, the finished one is counted ("Games: 1") and the end screenshot shows it.
+counted=false
+if $completed; then
+    for _ in $(seq 1 240); do
+        game=$(page_title | sed -n 's/.*game \([0-9]*\),.*/\1/p')
+        if [ -n "$game" ] && ((game > first_game)); then
+            counted=true
+            break
+        fi
+        sleep 0.5
+    done
+fi
 sleep 1
 import -window root "$shots/end.png"
 $mid_taken || cp "$shots/end.png" "$shots/mid-game.png"
@@ -166,6 +179,7 @@ $mid_taken || cp "$shots/end.png" "$shots/mid-game.png"
 echo
 echo "Summary"
 echo "  game completed: $($completed && echo yes || echo no)"
+echo "  next game begun (the finished one counted): $($counted && echo yes || echo no)"
 echo "  time: $seconds s"
 echo "  pieces placed: $(placed_of <<<"$title")/$(total_of <<<"$title")"
 echo "  Tessaly's CPU while monitoring (window shown): $monitor_cpu % of one core"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds Tessaly with warnings as errors, runs every test label,
-# then the format check, the Debian package, the sanitizer and fuzzing stages and the Windows
+# Installs what the build needs, checks the format, builds Tessaly with warnings as errors, runs
+# every test label, then the Debian package, the sanitizer and fuzzing stages and the Windows
 # build with its tests under Wine; prints each stage's wall time at the end.
 # Usage: scripts/test.sh   (as root or with sudo rights on a Debian machine)
 set -euo pipefail
