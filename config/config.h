@@ -7,8 +7,9 @@
 
 namespace tessaly {
 
-// The only way into the settings file, "Quenlo.ini" beside the program's executable. One is
-// made for each load or save; it holds no open file, and every read looks at the file afresh.
+// The only way into the settings file, "Quenlo.ini": beside the program's executable, or in the
+// user's folder where that cannot be written (app/program_places.h). One is made for each load or
+// save; it holds no open file, and every read looks at the file afresh.
 class CConfig {
   public:
     static constexpr std::string_view kFileName = "Quenlo.ini";
@@ -16,6 +17,8 @@ class CConfig {
     // The full path of the running executable: the file name after its last separator ('\' or
     // '/') is replaced by the settings file's name.
     explicit CConfig(std::string_view executablePath);
+    // The settings file wherever it was placed (see app/program_places.h).
+    static CConfig AtFile(const std::filesystem::path& settingsFile);
     virtual ~CConfig() = default;
 
     CConfig(const CConfig&) = default;
@@ -36,6 +39,8 @@ class CConfig {
     const std::filesystem::path& path() const { return path_; }
 
   private:
+    CConfig() = default;
+
     std::filesystem::path path_;
 };
 
