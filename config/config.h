@@ -8,8 +8,8 @@
 namespace tessaly {
 
 // The only way into the settings file, "Quenlo.ini": beside the program's executable, or in the
-// user's folder where that cannot be written (app/program_places.h). One is made for each load or
-// save; it holds no open file, and every read looks at the file afresh.
+// user's own folder when the program's folder cannot be written (the application decides). One is
+// made for each load or save; it holds no open file, and every read looks at the file afresh.
 class CConfig {
   public:
     static constexpr std::string_view kFileName = "Quenlo.ini";
@@ -17,7 +17,7 @@ class CConfig {
     // The full path of the running executable: the file name after its last separator ('\' or
     // '/') is replaced by the settings file's name.
     explicit CConfig(std::string_view executablePath);
-    // The settings file wherever it was placed (see app/program_places.h).
+    // The settings file wherever the application placed it.
     static CConfig AtFile(const std::filesystem::path& settingsFile);
     virtual ~CConfig() = default;
 
