@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view kHelpPageName = "instructions.html";
 constexpr std::string_view kPracticePageName = "practice.html";
+// Under the installation's prefix, beside its bin folder.
+constexpr std::string_view kInstalledDataFolder = "share/tessaly/";
 
 std::string_view Separators(PlaceRules rules) {
     return rules == PlaceRules::Windows ? "\\/" : "/";
@@ -117,9 +119,10 @@ std::string HelpPage(std::string_view executable, const PlacesSystem& system, Pl
         return FirstExisting({Beside(executable, kHelpPageName, rules)}, system);
     }
     const std::string programFolder = GetProgramFolder(executable);
-    return FirstExisting({Beside(executable, kHelpPageName, rules),
-                          Beside(programFolder, "share/tessaly/instructions.html", rules)},
-                         system);
+    return FirstExisting(
+        {Beside(executable, kHelpPageName, rules),
+         Beside(programFolder, std::string(kInstalledDataFolder) += kHelpPageName, rules)},
+        system);
 }
 
 std::string PracticePage(std::string_view executable, const PlacesSystem& system,
@@ -131,7 +134,7 @@ std::string PracticePage(std::string_view executable, const PlacesSystem& system
     const std::string programFolder = GetProgramFolder(executable);
     return FirstExisting(
         {Beside(executable, kPracticePageName, rules),
-         Beside(programFolder, "share/tessaly/practice.html", rules),
+         Beside(programFolder, std::string(kInstalledDataFolder) += kPracticePageName, rules),
          Beside(GetProgramFolder(programFolder), "practice/web/practice.html", rules)},
         system);
 }
@@ -179,7 +182,9 @@ ProgramPlaces FindProgramPlaces(std::string_view executablePath, PlaceRules rule
     places.programFolder = GetProgramFolder(executablePath);
     std::string settingsFile = Beside(executablePath, CConfig::kFileName, rules);
     // An installed program's folder is not the user's to write; the file goes to the user's
-    // folder then, unless one is already beside the program.
+    // folder then, unless one is already beside the program. (Tessaly.exe's manifest names its
+    // execution level, so Windows does not quietly divert the probe into a per-user copy of the
+    // folder, as it does for programs without one.)
     if (!system.Exists(settingsFile) &&
         !system.CanCreateFileIn(FolderPrefix(executablePath, rules))) {
         if (const std::optional<std::string> user = UserSettingsFolder(system, rules)) {
