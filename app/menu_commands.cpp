@@ -69,13 +69,13 @@ int MenuCommands::HandleTrayMessage(int iconId, int mouseMessage) {
 }
 
 void MenuCommands::ProgramOptions() {
-    OptionsModel model(context_.settings, CConfig(context_.executablePath));
+    OptionsModel model(context_.settings, CConfig::AtFile(context_.settingsFile));
     context_.dialogs.RunOptionsDialog(model);
     if (model.result() != OptionsModel::Result::Ok) {
         return;
     }
     context_.settingsChanged();
-    context_.settings = LoadSettings(CConfig(context_.executablePath));
+    context_.settings = LoadSettings(CConfig::AtFile(context_.settingsFile));
     context_.placement.SetTopmost(context_.settings.AlwaysOnTop);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -61,7 +62,7 @@ struct MenuContext {
     WebOpener& web;
     SupportLibrary& support;
     ProgramSettings& settings;
-    std::string executablePath;
+    std::filesystem::path settingsFile;
     // From the game-screen reader.
     std::function<BugReportSubject()> bugReportSubject;
     // Tells the solver to treat its next board as new once.

@@ -7,7 +7,8 @@
 
 namespace tessaly {
 
-// The only way into the settings file, "Quenlo.ini" beside the program's executable. One is
+// The only way into the settings file, "Quenlo.ini": beside the program's executable, or in the
+// user's own folder when the program's folder cannot be written (the application decides). One is
 // made for each load or save; it holds no open file, and every read looks at the file afresh.
 class CConfig {
   public:
@@ -16,6 +17,8 @@ class CConfig {
     // The full path of the running executable: the file name after its last separator ('\' or
     // '/') is replaced by the settings file's name.
     explicit CConfig(std::string_view executablePath);
+    // The settings file wherever the application placed it.
+    static CConfig AtFile(const std::filesystem::path& settingsFile);
     virtual ~CConfig() = default;
 
     CConfig(const CConfig&) = default;
@@ -36,6 +39,8 @@ class CConfig {
     const std::filesystem::path& path() const { return path_; }
 
   private:
+    CConfig() = default;
+
     std::filesystem::path path_;
 };
 

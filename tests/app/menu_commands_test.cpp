@@ -16,11 +16,11 @@ class MenuCommandsTest : public ::testing::Test {
   protected:
     MenuCommandsTest() { skin_.Initialize(SkinLayout::kSkinSize); }
 
-    CConfig Config() const { return CConfig(executable_); }
+    CConfig Config() const { return CConfig::AtFile(settingsFile_); }
     void ClearLog() { frontEnd_.log.clear(); }
 
     TempFolder folder_;
-    std::string executable_ = (folder_ / "tessaly").string();
+    std::filesystem::path settingsFile_ = folder_ / "Quenlo.ini";
     FakeFrontEnd frontEnd_;
     SkinLayout skin_{frontEnd_};
     ProgramSettings settings_;
@@ -34,7 +34,7 @@ class MenuCommandsTest : public ::testing::Test {
         .web = frontEnd_,
         .support = frontEnd_,
         .settings = settings_,
-        .executablePath = executable_,
+        .settingsFile = settingsFile_,
         .bugReportSubject = [this] { return subject_; },
         .settingsChanged = [this] { ++settingsChanges_; },
     }};
