@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "config/config.h"
+#include "config/program_settings.h"
+#include "diagnostics/diagnostic_log.h"
 
 namespace tessaly {
 
@@ -75,7 +77,16 @@ void MenuCommands::ProgramOptions() {
         return;
     }
     context_.settingsChanged();
-    context_.settings = LoadSettings(CConfig::AtFile(context_.settingsFile));
+    if (model.Saved()) {
+        context_.settings = LoadSettings(CConfig::AtFile(context_.settingsFile));
+    } else {
+        // The file kept its old values (held open elsewhere, or no longer writable): the user's
+        // choices still hold for this run, and the user learns they were not kept.
+        context_.settings = KeptToRules(model.Chosen());
+        context_.skin.SetSlotText(SkinLayout::kStatusSlot, kOptionsNotSaved, true);
+        Diagnostics().Record(DiagnosticEvent::SettingsNotSaved, {SaveRetry{}.attempts},
+                             context_.settingsFile.filename().string());
+    }
     context_.placement.SetTopmost(context_.settings.AlwaysOnTop);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/front_end.h"
 #include "app/options_model.h"
@@ -28,6 +29,10 @@ enum class MenuCommand : int {
     TrayOptions = 32791,
     Exit = 57665,
 };
+
+// The status line after an OK whose options the settings file refused; the diagnostic log
+// says which file.
+inline constexpr std::string_view kOptionsNotSaved = "Options not saved";
 
 // The mouse messages of the tray icon's callback, in the system's notation.
 enum class TrayMouse : int {

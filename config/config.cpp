@@ -37,4 +37,8 @@ bool CConfig::WriteString(std::string_view section, std::string_view key, std::s
     return WriteProfileString(path_, section, key, value);
 }
 
+bool CConfig::WriteValues(std::span<const ProfileValue> values) {
+    return WriteProfileStrings(path_, values);
+}
+
 }  // namespace tessaly

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "config/profile_io.h"
 
 namespace tessaly {
 
@@ -35,6 +38,8 @@ class CConfig {
     // as it was); the result is there for whoever wants it.
     bool WriteInt(std::string_view section, std::string_view key, std::int32_t value);
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+    // Several keys in one replacement of the file: all of them are written, or none is.
+    bool WriteValues(std::span<const ProfileValue> values);
 
     const std::filesystem::path& path() const { return path_; }
 

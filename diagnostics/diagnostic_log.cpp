@@ -82,6 +82,10 @@ std::string DiagnosticLog::Describe(const Entry& e) {
             return "page area unknown: window " + Window(v[0]) +
                    " has a toolbar Tessaly does not recognise; size the window so the whole game "
                    "shows, or open the game in an app window (chromium --app=URL)";
+        case DiagnosticEvent::SettingsNotSaved:
+            return "options not saved: " + (detail.empty() ? "the settings file" : detail) +
+                   " refused " + std::to_string(v[0]) +
+                   " writes and is as it was; the options hold until Tessaly ends";
     }
     return "event " + std::to_string(static_cast<int>(e.event));
 }
