@@ -14,6 +14,7 @@ bool BrowserFinder::CanReuseConfirmedBrowser() const {
     return confirmedBrowser_ != kNoWindow && desktop_.IsWindow(confirmedBrowser_) &&
            desktop_.IsWindowVisible(confirmedBrowser_) &&
            !desktop_.IsMinimized(confirmedBrowser_) &&
+           desktop_.IsOnCurrentWorkspace(confirmedBrowser_) &&
            confirmedBrowser_ != desktop_.GetDesktopWindow();
 }
 

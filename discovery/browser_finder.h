@@ -7,8 +7,9 @@ namespace tessaly {
 
 // Chooses the browser window that shows the game and keeps that choice stable while the user
 // plays. Once the game's origin has been seen through a browser, that browser is confirmed and
-// reused without further checks for as long as it stays a visible, non-minimized window; being
-// covered by another window later does not lose it. One instance lives as long as the program.
+// reused without further checks for as long as it stays a visible, non-minimized window on the
+// workspace the user sees; being covered by another window later does not lose it. One instance
+// lives as long as the program.
 class BrowserFinder {
   public:
     explicit BrowserFinder(const Desktop& desktop) : desktop_(desktop) {}
