@@ -82,6 +82,10 @@ std::string DiagnosticLog::Describe(const Entry& e) {
             return "page area unknown: window " + Window(v[0]) +
                    " has a toolbar Tessaly does not recognise; size the window so the whole game "
                    "shows, or open the game in an app window (chromium --app=URL)";
+        case DiagnosticEvent::NotABrowser:
+            return "not a browser: window " + Window(v[0]) +
+                   " has Chromium's window class, but its program (" + detail +
+                   ") is no browser Tessaly knows";
     }
     return "event " + std::to_string(static_cast<int>(e.event));
 }

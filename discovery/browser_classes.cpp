@@ -30,10 +30,13 @@ bool IsBrowserWindow(const Desktop& desktop, WindowHandle window) {
     return false;
 }
 
-bool IsChromiumWindow(const Desktop& desktop, WindowHandle window) {
+bool HasChromiumClass(const Desktop& desktop, WindowHandle window) {
     return ReadWindowClass(desktop, window, kClassBufferChars).find(kChromiumWindowClass) !=
-               std::string::npos &&
-           IsChromiumBrowser(desktop, window);
+           std::string::npos;
+}
+
+bool IsChromiumWindow(const Desktop& desktop, WindowHandle window) {
+    return HasChromiumClass(desktop, window) && IsChromiumBrowser(desktop, window);
 }
 
 }  // namespace tessaly

@@ -20,6 +20,9 @@ constexpr std::string_view kEdgeTitleMark = "Microsoft Edge";
 // only when something inside it is titled as Edge: other store applications use the same frame.
 bool IsBrowserWindow(const Desktop& desktop, WindowHandle window);
 
+// Whether the window has Chromium's class, whatever its program.
+bool HasChromiumClass(const Desktop& desktop, WindowHandle window);
+
 // Whether the window is a Chromium browser's (by class and program, as above), which the zoom
 // keystroke and the page-area sizing know.
 bool IsChromiumWindow(const Desktop& desktop, WindowHandle window);

@@ -28,9 +28,12 @@ class BrowserFinder {
   private:
     bool CanReuseConfirmedBrowser() const;
     bool ShowsItselfAt(WindowHandle browser, Point origin) const;
+    void ReportNotABrowser(WindowHandle window);
 
     const Desktop& desktop_;
     WindowHandle confirmedBrowser_ = kNoWindow;
+    // The last window of Chromium's class passed over for its program, told once in the log.
+    WindowHandle reportedNotABrowser_ = kNoWindow;
 };
 
 }  // namespace tessaly

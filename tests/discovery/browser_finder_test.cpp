@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "browser_scene.h"
+#include "diagnostics/diagnostic_log.h"
 
 namespace tessaly {
 namespace {
@@ -84,9 +89,20 @@ TEST_F(BrowserFinderTest, AWindowOfChromiumsClassIsABrowserByItsProgram) {
     }
 }
 
-TEST_F(BrowserFinderTest, AnElectronApplicationAloneIsNoBrowser) {
-    OpenChromium(desktop_, leftRect_, "Slack | general", "Slack.exe");
-    EXPECT_EQ(finder_.FindBrowserWindow(kNotLocated), kNoWindow);
+TEST_F(BrowserFinderTest, AnElectronApplicationAloneIsNoBrowserAndTheLogSaysWhyOnce) {
+    Diagnostics().Clear();
+    const WindowHandle slack =
+        OpenChromium(desktop_, leftRect_, "Slack | general", "Slack.exe").window;
+    desktop_.OpenWindow({.title = "Notes", .className = "Notepad", .rect = rightRect_});
+    for (int tick = 0; tick < 3; ++tick) {
+        EXPECT_EQ(finder_.FindBrowserWindow(kNotLocated), kNoWindow);
+    }
+    const std::vector<std::string> lines = Diagnostics().Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    std::ostringstream expected;
+    expected << "not a browser: window 0x" << std::hex << slack
+             << " has Chromium's window class, but its program (Slack.exe)";
+    EXPECT_NE(lines[0].find(expected.str()), std::string::npos) << lines[0];
 }
 
 TEST_F(BrowserFinderTest, ABrowserOnAnotherWorkspaceIsPassedOverAndAConfirmedOneLost) {
