@@ -156,8 +156,10 @@ TEST_F(PracticeE2eTest, AnApplicationWithChromiumsClassIsNoBrowser) {
     const std::filesystem::path decoyFolder = BuildFolder() / "practice" / "decoy";
     const std::filesystem::path decoy = decoyFolder / "Slack.exe";
     std::filesystem::create_directories(decoyFolder);
-    std::filesystem::copy_file(PracticeProgram(), decoy,
-                               std::filesystem::copy_options::overwrite_existing);
+    // Removed first: MinGW's library refuses to overwrite ("File exists") whatever it is told.
+    std::error_code ignored;
+    std::filesystem::remove(decoy, ignored);
+    std::filesystem::copy_file(PracticeProgram(), decoy);
     const std::wstring zoomable = L"--screen site_home --page-width 868 --page-height 640";
     const CatalogScreen* home = FindPracticeScreen("site_home");
     ASSERT_NE(home, nullptr);
