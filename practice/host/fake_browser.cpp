@@ -67,7 +67,8 @@ FakeBrowserWindow OpenPracticeBrowser(FakeDesktop& desktop, std::shared_ptr<Prac
         desktop.OpenWindow({.title = std::move(title),
                             .className = "Chrome_WidgetWin_1",
                             .rect = {topLeft.x, topLeft.y, topLeft.x + kBrowserWindowWidth,
-                                     topLeft.y + kBrowserWindowHeight}});
+                                     topLeft.y + kBrowserWindowHeight},
+                            .program = "chrome.exe"});
     browser.page = desktop.AddChildWindow(
         browser.window, {.title = "Jigsaw Practice",
                          .className = "Chrome_RenderWidgetHostHWND",
