@@ -2,9 +2,9 @@
 # CI stage: the Windows build (the windows preset, MinGW-w64) and its tests run through Wine:
 # the portable subsystems' tests, so that the compiler, C++ library and file system of Windows
 # meet the code, and the Win32 desktop against real windows; then the package a user downloads
-# (the windows-release preset: the zip and the installer), installed, started and uninstalled. Wine runs in a prefix of its own
-# under the build folder, made fresh each time, on a private Xvfb display with openbox; only the
-# processes started here are ended.
+# (the windows-release preset: the zip and the installer), installed, started and uninstalled.
+# Wine runs in a prefix of its own under the build folder, made fresh each time, on a private
+# Xvfb display with openbox; only the processes started here are ended.
 # Assumes the packages of the test script are installed. Prints its wall time at the end.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -41,7 +41,8 @@ zip_files=$(python3 -m zipfile -l "$zip")
 for file in Tessaly.exe TessalyPractice.exe instructions.html; do
     grep -q "/$file " <<<"$zip_files" || { echo "the zip lacks $file" >&2; exit 1; }
 done
-echo "windows stage: packed $(basename "$zip") and $(basename "$installer") at $((SECONDS - start)) s"
+echo "windows stage: packed $(basename "$zip") and $(basename "$installer")" \
+    "at $((SECONDS - start)) s"
 
 start_private_display 1280x1024x24
 
