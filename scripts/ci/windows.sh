@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # CI stage: the Windows build (the windows preset, MinGW-w64) and its tests run through Wine:
 # the portable subsystems' tests, so that the compiler, C++ library and file system of Windows
-# meet the code, and the Win32 desktop against real windows. Wine runs in a prefix of its own
-# under the build folder, made fresh each time, on a private Xvfb display with openbox; only the
-# processes started here are ended.
+# meet the code, and the Win32 desktop against real windows; then the package a user downloads
+# (the windows-release preset: the zip and the installer), installed, started and uninstalled.
+# Wine runs in a prefix of its own under the build folder, made fresh each time, on a private
+# Xvfb display with openbox; only the processes started here are ended.
 # Assumes the packages of the test script are installed. Prints its wall time at the end.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -27,6 +28,22 @@ cmake --preset windows
 cmake --build --preset windows --target windows_tests
 echo "windows stage: built in $((SECONDS - start)) s"
 
+# The package a user downloads, built optimised in a folder of its own: the zip and the installer.
+release_dir=build/windows-release
+cmake --preset windows-release >/dev/null
+cmake --build --preset windows-release
+rm -f "$release_dir"/Tessaly-*-windows-x64*
+(cd "$release_dir" && cpack >/dev/null)
+zip=$(find "$release_dir" -maxdepth 1 -name 'Tessaly-*-windows-x64.zip')
+installer=$(find "$release_dir" -maxdepth 1 -name 'Tessaly-*-windows-x64-setup.exe')
+[ -n "$zip" ] && [ -n "$installer" ] || { echo "cpack made no zip or no installer" >&2; exit 1; }
+zip_files=$(python3 -m zipfile -l "$zip")
+for file in Tessaly.exe TessalyPractice.exe instructions.html; do
+    grep -q "/$file " <<<"$zip_files" || { echo "the zip lacks $file" >&2; exit 1; }
+done
+echo "windows stage: packed $(basename "$zip") and $(basename "$installer")" \
+    "at $((SECONDS - start)) s"
+
 start_private_display 1280x1024x24
 
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -44,3 +61,6 @@ wineboot >/dev/null 2>&1
 echo "windows stage: Wine prefix ready at $((SECONDS - start)) s"
 
 ctest --preset windows -L windows
+echo "windows stage: tests done at $((SECONDS - start)) s"
+
+scripts/ci/windows_package.sh "$installer"
