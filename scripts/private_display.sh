@@ -8,19 +8,10 @@
 # up: tests that minimize, move or activate windows mean nothing without a window manager.
 # stop_private_display ends the window manager, then the server; it is safe to call twice.
 
+source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
+
 private_display_server=""
 private_display_manager=""
-
-# Runs the command quietly until it succeeds or the tenths of a second run out.
-private_display_wait() {  # tenths, command...
-    local limit=$1
-    shift
-    for ((n = 0; n < limit; n++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 private_display_managed() {  # the file openbox touches once started
     # _NET_SUPPORTED appears before openbox handles map requests; what it runs at --startup it
@@ -42,7 +33,7 @@ start_private_display() {  # [screen geometry, default 1280x800x24]
     Xvfb -displayfd 3 -noreset -screen 0 "$geometry" -nolisten tcp 3>"$number_file" \
         >/dev/null 2>&1 &
     private_display_server=$!
-    private_display_wait 150 test -s "$number_file" || true
+    poll_until 150 test -s "$number_file" || true
     number=$(head -n1 "$number_file")
     rm -f "$number_file"
     if [ -z "$number" ]; then
@@ -51,7 +42,7 @@ start_private_display() {  # [screen geometry, default 1280x800x24]
         return 1
     fi
     export DISPLAY=":$number"
-    if ! private_display_wait 150 xprop -root; then
+    if ! poll_until 150 xprop -root; then
         echo "Xvfb did not answer on $DISPLAY" >&2
         stop_private_display
         return 1
@@ -59,7 +50,7 @@ start_private_display() {  # [screen geometry, default 1280x800x24]
     started=$(mktemp -u "${TMPDIR:-/tmp}/openbox-started.XXXXXX")
     openbox --sm-disable --startup "touch $started" >/dev/null 2>&1 &
     private_display_manager=$!
-    private_display_wait 150 private_display_managed "$started" || true
+    poll_until 150 private_display_managed "$started" || true
     if ! private_display_managed "$started"; then
         rm -f "$started"
         echo "openbox did not start on $DISPLAY" >&2

@@ -12,6 +12,7 @@ installer=$(realpath "$1")
 caption='Tessaly 4.0 - Pogo version'
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tessaly'
 start=$SECONDS
+source "$(dirname "$0")/../poll.sh"
 
 fail() {
     echo "windows package: $*" >&2
@@ -23,17 +24,6 @@ user_folder() {  # variable name
     local windows
     windows=$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')
     winepath -u "$windows" 2>/dev/null
-}
-
-# Polls the command for up to the tenths of a second given.
-wait_for() {  # tenths, command...
-    local limit=$1
-    shift
-    for ((n = 0; n < limit; n++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 local_data=$(user_folder LOCALAPPDATA)
@@ -62,12 +52,12 @@ echo "windows package: installed in $((SECONDS - start)) s"
 wine "$program_dir/Tessaly.exe" >/dev/null 2>&1 &
 tessaly_pid=$!
 trap 'kill "$tessaly_pid" 2>/dev/null || true' EXIT
-wait_for 300 xdotool search --onlyvisible --name "^$caption\$" ||
+poll_until 300 xdotool search --onlyvisible --name "^$caption\$" ||
     fail "the installed Tessaly.exe showed no main window"
 echo "windows package: the installed Tessaly.exe shows its window"
 # Closed as a user closes it (WM_CLOSE), so the uninstaller finds its files free.
 wine taskkill /im Tessaly.exe >/dev/null 2>&1 || true
-wait_for 100 bash -c "! kill -0 $tessaly_pid" || fail "Tessaly.exe did not close"
+poll_until 100 bash -c "! kill -0 $tessaly_pid" || fail "Tessaly.exe did not close"
 trap - EXIT
 
 # The user's own folder is writable, so an OK in the options dialog writes the settings beside the
@@ -77,7 +67,7 @@ printf '[Settings]\r\nPlaySpeed=5\r\n' >"$program_dir/Quenlo.ini"
 # The uninstaller copies itself to the temporary folder and returns at once; its copy removes
 # the uninstaller itself last of all.
 wine "$program_dir/Uninstall.exe" /S || fail "the uninstaller failed"
-wait_for 300 test ! -e "$program_dir/Uninstall.exe" || fail "the uninstaller did not finish"
+poll_until 300 test ! -e "$program_dir/Uninstall.exe" || fail "the uninstaller did not finish"
 left=$(ls -A "$program_dir")
 [ "$left" = Quenlo.ini ] || fail "the program's folder holds after uninstalling: $left"
 for link in Tessaly.lnk "Tessaly practice game.lnk"; do

@@ -84,6 +84,21 @@ class PracticeE2eTest : public ::testing::Test {
             .value_or(Image{});
     }
 
+    // Until Tessaly has reset the zoom and sized the page to the game. Tessaly's window may come
+    // up in front after a click on the browser; the user clicks the browser again.
+    bool WaitForTheGameAtItsSize(const Image& unzoomed) const {
+        return PumpUntil(
+            [&] {
+                if (GetForegroundWindow() != window_) {
+                    ClickOnToolbar();
+                }
+                const SIZE size = PageSize();
+                return size.cx == kPageWidth && size.cy == kPageHeight &&
+                       SamePixels(PageCapture(), unzoomed);
+            },
+            60s);
+    }
+
     std::unique_ptr<ChildProgram> browser_;
     std::unique_ptr<ChildProgram> tessaly_;
     HWND window_ = nullptr;
@@ -135,17 +150,7 @@ TEST_F(PracticeE2eTest, TessalyResetsTheZoomAndSizesThePage) {
     // front when it started; a click on the browser's toolbar brings the browser back, as the
     // user would (a background process cannot take the foreground itself).
     ClickOnToolbar();
-    EXPECT_TRUE(PumpUntil(
-        [&] {
-            // Tessaly's window may come up in front after the click; the user clicks again.
-            if (GetForegroundWindow() != window_) {
-                ClickOnToolbar();
-            }
-            const SIZE size = PageSize();
-            return size.cx == kPageWidth && size.cy == kPageHeight &&
-                   SamePixels(PageCapture(), unzoomed);
-        },
-        60s))
+    EXPECT_TRUE(WaitForTheGameAtItsSize(unzoomed))
         << "page " << PageSize().cx << " x " << PageSize().cy;
 }
 
@@ -199,16 +204,7 @@ TEST_F(PracticeE2eTest, AnApplicationWithChromiumsClassIsNoBrowser) {
     ClickOnToolbar();
     PressControlWith(kPlusKey);
     ASSERT_TRUE(PumpUntil([&] { return !SamePixels(PageCapture(), unzoomed); }, 10s));
-    EXPECT_TRUE(PumpUntil(
-        [&] {
-            if (GetForegroundWindow() != window_) {
-                ClickOnToolbar();
-            }
-            const SIZE size = PageSize();
-            return size.cx == kPageWidth && size.cy == kPageHeight &&
-                   SamePixels(PageCapture(), unzoomed);
-        },
-        60s))
+    EXPECT_TRUE(WaitForTheGameAtItsSize(unzoomed))
         << "page " << PageSize().cx << " x " << PageSize().cy;
 }
 
