@@ -29,18 +29,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wait_until() {  # seconds, command...
-    local limit=$(($1 * 10))
-    shift
-    for ((n = 0; n < limit; n++)); do
-        if "$@" >/dev/null 2>&1; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
 own_display=false
 if [ -z "${DISPLAY:-}" ]; then
     own_display=true
@@ -57,7 +45,7 @@ echo "Opening the practice page in Chromium"
     --window-size=848,600 --window-position=40,40 \
     --app="file://$page?difficulty=$difficulty&seed=$seed" >"$workdir/chromium.log" 2>&1 &
 pids+=($!)
-wait_until 60 xdotool search --name '^Tessaly practice' ||
+poll_until 600 xdotool search --name '^Tessaly practice' ||
     { echo "the practice page did not open" >&2; exit 1; }
 
 echo "Starting Tessaly"
@@ -66,7 +54,7 @@ XDG_CONFIG_HOME="$workdir/config" "$tessaly" >"$workdir/tessaly.log" 2>&1 &
 tessaly_pid=$!
 pids+=("$tessaly_pid")
 caption='Tessaly 4.0 - Pogo version'
-wait_until 20 xdotool search --name "^$caption\$" || { echo "Tessaly did not open" >&2; exit 1; }
+poll_until 200 xdotool search --name "^$caption\$" || { echo "Tessaly did not open" >&2; exit 1; }
 window=$(xdotool search --name "^$caption\$" | head -n 1)
 # Beside the game, right of the 848-pixel page and its frame.
 xdotool windowmove "$window" 900 40
