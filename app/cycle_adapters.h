@@ -31,6 +31,7 @@ class ScreenGame : public CycleGame {
     void ActivateGameWindow() override { screen_.ActivateGameWindow(); }
     // A newly found browser settles until its page zoom has been reset.
     bool BrowserSettling() const override { return screen_.ZoomResetPending(); }
+    bool BrowserSizeRefused() const override { return screen_.BrowserSizeRefused(); }
     MoveRecord CurrentMove() const override { return board_.CurrentMove; }
     Rect DisplayArea() const override { return screen_.DisplayImage().area; }
 

@@ -105,9 +105,11 @@ void PlayCycle::MonitorStep() {
             ShowMoves(actions);
         }
     }
-    SetStatus(context_.game.SearchBusy() ? status_text::kThinking
-              : autoPlayOn_              ? status_text::kPlaying
-                                         : status_text::kMonitoring);
+    // A refused size matters while the user looks on; automatic play never resizes anyway.
+    SetStatus(context_.game.SearchBusy()           ? status_text::kThinking
+              : autoPlayOn_                        ? status_text::kPlaying
+              : context_.game.BrowserSizeRefused() ? status_text::kBrowserSizeRefused
+                                                   : status_text::kMonitoring);
 }
 
 void PlayCycle::AutoPlayStep() {

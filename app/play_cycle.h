@@ -26,6 +26,8 @@ inline constexpr std::string_view kSearchingSettling = "searching for game area"
 inline constexpr std::string_view kMonitoring = "Monitoring game...";
 inline constexpr std::string_view kPlaying = "Playing...";
 inline constexpr std::string_view kThinking = "Thinking...";
+// The window manager keeps the browser at a size other than the game's; the log says more.
+inline constexpr std::string_view kBrowserSizeRefused = "Browser size refused";
 }  // namespace status_text
 
 // Everything the play cycle works with. All of it is used on the user-interface thread only.

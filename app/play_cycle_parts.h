@@ -28,6 +28,9 @@ class CycleGame {
     // A newly found browser window is given a moment before its zoom is reset; the game area
     // is not looked for meanwhile.
     virtual bool BrowserSettling() const = 0;
+    // The window manager did not carry out the resize to the game's page size, and no further
+    // one is asked.
+    virtual bool BrowserSizeRefused() const = 0;
     // The move that action code 30 performs, and the window rectangle the board display's
     // miniature was taken from, for pointing at the move.
     virtual MoveRecord CurrentMove() const = 0;

@@ -59,8 +59,9 @@ void PlayCycle::OnMonitor() {
         } else if (!game.HasBrowserWindow()) {
             SetStatus(status_text::kGameNotFound);
         } else if (!game.IsGameLocated()) {
-            SetStatus(game.BrowserSettling() ? status_text::kSearchingSettling
-                                             : status_text::kSearching);
+            SetStatus(game.BrowserSettling()      ? status_text::kSearchingSettling
+                      : game.BrowserSizeRefused() ? status_text::kBrowserSizeRefused
+                                                  : status_text::kSearching);
         }
     }
     context_.timers.StartTimer(TimerId::Monitor, kMonitorPeriod);

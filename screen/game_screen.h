@@ -83,6 +83,8 @@ class GameScreen {
     bool HomeIconFound() const { return browserAdjuster_.homeIconFound(); }
     // A newly found browser window is still waiting for its page-zoom reset.
     bool ZoomResetPending() const { return browserAdjuster_.zoomResetPending(); }
+    // The window manager keeps the browser at its size: the page is not the game's size.
+    bool BrowserSizeRefused() const { return browserAdjuster_.sizeKept(); }
     Point HomeIconPoint() const { return homeIconPoint_; }
     const SlotRectArray& SlotRects() const { return slotRects_; }
     const std::string& StateTemplate() const { return stateTemplate_; }

@@ -164,6 +164,11 @@ bool FakeDesktop::ResizeWindow(WindowHandle window, int width, int height) {
     if (w == nullptr || w->parent != kNoWindow) {
         return false;
     }
+    ++resizeRequests_;
+    // The request itself succeeds; what becomes of it is the window manager's to decide.
+    if (w->keepsSize) {
+        return true;
+    }
     w->rect.right = w->rect.left + width;
     w->rect.bottom = w->rect.top + height;
     return true;
@@ -320,7 +325,8 @@ WindowHandle FakeDesktop::OpenWindow(const FakeWindowSpec& spec) {
                         .visible = spec.visible,
                         .minimized = spec.minimized,
                         .program = spec.program,
-                        .onOtherWorkspace = spec.onOtherWorkspace};
+                        .onOtherWorkspace = spec.onOtherWorkspace,
+                        .keepsSize = spec.keepsSize};
     stacking_.insert(stacking_.begin(), window);
     return window;
 }
@@ -385,6 +391,12 @@ void FakeDesktop::SetMinimized(WindowHandle window, bool minimized) {
 void FakeDesktop::SetOnOtherWorkspace(WindowHandle window, bool onOtherWorkspace) {
     if (Window* w = Find(window)) {
         w->onOtherWorkspace = onOtherWorkspace;
+    }
+}
+
+void FakeDesktop::SetKeepsSize(WindowHandle window, bool keepsSize) {
+    if (Window* w = Find(window)) {
+        w->keepsSize = keepsSize;
     }
 }
 

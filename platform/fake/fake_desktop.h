@@ -23,6 +23,9 @@ struct FakeWindowSpec {
     // Kept on a workspace (virtual desktop) the user does not see now: not on the screen, not
     // under any point, yet visible and not minimized to the queries, as the system reports it.
     bool onOtherWorkspace = false;
+    // The window manager keeps the window at its size, as a tiling one does with the windows it
+    // tiles: a resize request is accepted and changes nothing.
+    bool keepsSize = false;
 };
 
 // A child window's place inside its parent, as distances from the parent's four edges, so the
@@ -92,6 +95,7 @@ class FakeDesktop : public Desktop {
     void SetVisible(WindowHandle window, bool visible);
     void SetMinimized(WindowHandle window, bool minimized);
     void SetOnOtherWorkspace(WindowHandle window, bool onOtherWorkspace);
+    void SetKeepsSize(WindowHandle window, bool keepsSize);
     void SetTitle(WindowHandle window, std::string title);
     void BringToFront(WindowHandle window);
 
@@ -115,6 +119,8 @@ class FakeDesktop : public Desktop {
     const std::vector<FakeInputRecord>& inputLog() const { return inputLog_; }
     void ClearInputLog() { inputLog_.clear(); }
     int captureCount() const { return captureCount_; }
+    // Resize requests made of top-level windows, kept or carried out.
+    int resizeRequests() const { return resizeRequests_; }
 
   private:
     static constexpr WindowHandle kDesktopWindow = 1;
@@ -130,6 +136,7 @@ class FakeDesktop : public Desktop {
         std::shared_ptr<FakeWindowContent> content;
         std::string program;  // top-level windows only
         bool onOtherWorkspace = false;
+        bool keepsSize = false;
     };
 
     const Window* Find(WindowHandle window) const;
@@ -154,6 +161,7 @@ class FakeDesktop : public Desktop {
     bool inputBlocked_ = false;
     bool captureFails_ = false;
     int captureCount_ = 0;
+    int resizeRequests_ = 0;
     std::uint32_t tick_ = 100000;
     std::function<void(std::uint32_t)> sleepObserver_;
     std::vector<FakeInputRecord> inputLog_;

@@ -61,6 +61,7 @@ class ScriptedGame : public CycleGame {
         desktop_.SetForegroundWindow(browser);
     }
     bool BrowserSettling() const override { return settling; }
+    bool BrowserSizeRefused() const override { return sizeRefused; }
     MoveRecord CurrentMove() const override { return move; }
     Rect DisplayArea() const override { return {0, 0, 630, 535}; }
 
@@ -120,6 +121,7 @@ class ScriptedGame : public CycleGame {
     std::string screen = StateWith({2});
     bool gameShown = true;
     bool settling = false;
+    bool sizeRefused = false;
     std::function<ActionList(std::string_view)> answer = [](std::string_view) {
         return ActionList{};
     };

@@ -187,13 +187,22 @@ TEST_F(PlayCycleTest, TheStatusLineFollowsTheCycle) {
     } steps[] = {
         {"browser found, game not drawn", [&] { game_.gameShown = false; },
          status_text::kSearching},
-        {"new browser settling", [&] { game_.settling = true; }, status_text::kSearchingSettling},
+        {"browser kept at its size", [&] { game_.sizeRefused = true; },
+         status_text::kBrowserSizeRefused},
+        {"new browser settling",
+         [&] {
+             game_.sizeRefused = false;
+             game_.settling = true;
+         },
+         status_text::kSearchingSettling},
         {"game located",
          [&] {
              game_.settling = false;
              game_.gameShown = true;
          },
          status_text::kMonitoring},
+        {"located, browser kept at its size", [&] { game_.sizeRefused = true; },
+         status_text::kBrowserSizeRefused},
         {"automatic play", [&] { PressAutoPlay(); }, status_text::kPlaying},
         {"search running", [&] { game_.searchMilliseconds = 2000; }, status_text::kThinking, 1000},
         // Noticed once the search has ended and a step reads the screen again.
