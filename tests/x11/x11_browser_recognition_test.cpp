@@ -6,6 +6,7 @@
 // clang-format on
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -113,6 +114,41 @@ TEST_F(X11BrowserRecognitionTest, ABrowserIsKnownByItsProgramAsWellAsItsClass) {
         }
         EXPECT_EQ(IsBrowserWindow(desktop(), window), c.browser);
     }
+}
+
+bool Listed(const Desktop& desktop, Window window) {
+    const std::vector<WindowHandle> windows = desktop.TopLevelWindows();
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+// A window's program is read once while the window stays on the desktop, not on every tick;
+// a window that left the desktop is read afresh, as its id may stand for another one by then.
+TEST_F(X11BrowserRecognitionTest, AWindowsProgramIsReadOnceWhileTheWindowIsListed) {
+    std::optional<ChildProcess> chromium = StartAs("chromium");
+    std::optional<ChildProcess> slack = StartAs("slack");
+    ASSERT_TRUE(chromium && slack);
+    Display* display = client();
+    const Window window = Open({.title = "Pogo", .wmClass = "WebApp-Pogo4021"}).id();
+    SetClientMachine(display, window, HostName());
+    EXPECT_EQ(desktop().GetWindowProgram(window), "") << "no process number yet: not kept";
+    SetCardinal(display, window, "_NET_WM_PID", static_cast<unsigned long>(chromium->pid()));
+    ASSERT_TRUE(Listed(desktop(), window));
+    EXPECT_EQ(desktop().GetWindowProgram(window), "chromium");
+
+    // Only a changed property can show that nothing is read again.
+    SetCardinal(display, window, "_NET_WM_PID", static_cast<unsigned long>(slack->pid()));
+    ASSERT_TRUE(Listed(desktop(), window));
+    EXPECT_EQ(desktop().GetWindowProgram(window), "chromium");
+    EXPECT_EQ(desktop().GetWindowClass(window), kChromeWindowClass);
+
+    XUnmapWindow(display, window);
+    XSync(display, False);
+    ASSERT_TRUE(WaitUntil([&] { return !Listed(desktop(), window); }));
+    XMapWindow(display, window);
+    XSync(display, False);
+    ASSERT_TRUE(WaitUntil([&] { return Listed(desktop(), window); }));
+    EXPECT_EQ(desktop().GetWindowProgram(window), "slack");
+    EXPECT_EQ(desktop().GetWindowClass(window), "WebApp-Pogo4021");
 }
 
 TEST_F(X11BrowserRecognitionTest, AWindowOnAnotherWorkspaceIsNotOnTheCurrentOne) {
