@@ -120,8 +120,8 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     int DensitySum() const override { return frontEnd_.window.DensitySum(); }
     Size SkinBitmapSize() const override { return frontEnd_.window.SkinBitmapSize(); }
 
-    // PlayControls, for the executor.
-    bool AutoPlayOn() const override { return cycle_.AutoPlayOn(); }
+    // PlayControls, for the executor: a lock in the middle of a list drops the rest of it.
+    bool AutoPlayOn() const override { return cycle_.AutoPlayOn() && !cycle_.Paused(); }
     int PlaySpeed() const override { return settings_.PlaySpeed; }
     bool MayPlayAgain() const override {
         return tessaly::MayPlayAgain(settings_, cycle_.PlayHintMode());

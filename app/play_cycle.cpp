@@ -21,7 +21,9 @@ void PlayCycle::StartTimers() {
 void PlayCycle::ToggleAutoPlay() {
     CycleGame& game = context_.game;
     TimerHost& timers = context_.timers;
-    if (!autoPlayOn_ && !game.FindGameArea()) {
+    // Nobody presses a button on a locked screen; a press in the moment after unlocking ends
+    // the pause first, so that the new play clock does not lose the time spent locked.
+    if (!autoPlayOn_ && (CheckScreenLock() || !game.FindGameArea())) {
         return;
     }
     autoPlayOn_ = !autoPlayOn_;
@@ -135,6 +137,18 @@ void PlayCycle::AutoPlayStep() {
         context_.desktop.TickCount() - playHintStartTick_ >= kPlayHintPatience) {
         ToggleAutoPlay();
     }
+}
+
+bool PlayCycle::CheckScreenLock() {
+    const bool locked = context_.desktop.ScreenLocked();
+    if (locked && !paused_) {
+        paused_ = true;
+        pausedAt_ = context_.clock.Now();
+    } else if (!locked && paused_) {
+        paused_ = false;
+        playStartTime_ += context_.clock.Now() - pausedAt_;
+    }
+    return paused_;
 }
 
 std::string PlayCycle::ReadAndShow() {

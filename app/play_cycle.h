@@ -28,6 +28,7 @@ inline constexpr std::string_view kPlaying = "Playing...";
 inline constexpr std::string_view kThinking = "Thinking...";
 // The window manager keeps the browser at a size other than the game's; the log says more.
 inline constexpr std::string_view kBrowserSizeRefused = "Browser size refused";
+inline constexpr std::string_view kScreenLocked = "Paused: screen locked";
 }  // namespace status_text
 
 // Everything the play cycle works with. All of it is used on the user-interface thread only.
@@ -86,6 +87,10 @@ class PlayCycle : public PlayMode {
     bool PlayHintMode() const { return playHintMode_; }
     bool ReadyForAction() const { return readyForAction_; }
     bool ClockEnabled() const { return clockEnabled_; }
+    // The screen is locked or its screen saver runs: nothing is read, clicked or brought to the
+    // front, and the play clock stands still, until it is back. Asked afresh each time, so that
+    // an action list stops at the moment of the lock; the input would wake the screen.
+    bool Paused() const { return paused_ || context_.desktop.ScreenLocked(); }
 
     // The play clock's text for a time played: hours of the day, so it starts again at
     // 00:00:00 after 24 hours.
@@ -101,6 +106,9 @@ class PlayCycle : public PlayMode {
     void SetStatus(std::string_view text);
     std::uint32_t StepPeriod() const;
     bool BugReportOpen() const;
+    // Follows the screen's lock into and out of the pause; true while paused. The time spent
+    // locked is left out of the play clock.
+    bool CheckScreenLock();
 
     void OnMonitor();
     void OnAutoPlayStep();
@@ -119,6 +127,8 @@ class PlayCycle : public PlayMode {
     bool readyForAction_ = true;
     bool clockEnabled_ = false;
     std::chrono::system_clock::time_point playStartTime_{};
+    bool paused_ = false;
+    std::chrono::system_clock::time_point pausedAt_{};
     HoldDetector holdDetector_;
 };
 

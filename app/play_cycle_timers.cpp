@@ -54,7 +54,9 @@ void PlayCycle::OnMonitor() {
     CycleGame& game = context_.game;
     context_.timers.StopTimer(TimerId::Monitor);
     if (!BugReportOpen()) {
-        if (game.IsGameLocated() || game.FindGameArea()) {
+        if (CheckScreenLock()) {
+            SetStatus(status_text::kScreenLocked);
+        } else if (game.IsGameLocated() || game.FindGameArea()) {
             MonitorStep();
         } else if (!game.HasBrowserWindow()) {
             SetStatus(status_text::kGameNotFound);
@@ -69,6 +71,11 @@ void PlayCycle::OnMonitor() {
 
 void PlayCycle::OnAutoPlayStep() {
     context_.timers.StopTimer(TimerId::AutoPlayStep);
+    if (CheckScreenLock()) {
+        // Play goes on where it stood once the screen is back.
+        context_.timers.StartTimer(TimerId::AutoPlayStep, StepPeriod());
+        return;
+    }
     if (readyForAction_) {
         AutoPlayStep();
     }
@@ -90,7 +97,7 @@ void PlayCycle::OnPlayTimeLimit() {
 }
 
 void PlayCycle::OnPlayClock() {
-    if (clockEnabled_) {
+    if (clockEnabled_ && !paused_) {
         context_.skin.SetSlotText(SkinLayout::kClockSlot,
                                   FormatPlayClock(context_.clock.Now() - playStartTime_), true);
     }
@@ -104,8 +111,9 @@ void PlayCycle::OnClockEnable() {
 void PlayCycle::OnKeepGameInFront() {
     TimerHost& timers = context_.timers;
     timers.StopTimer(TimerId::KeepGameInFront);
-    // The user's own drag or click is never interrupted by pulling the game forward.
-    if (context_.game.IsGameForeground() || context_.pointer.PrimaryButtonDown()) {
+    // The user's own drag or click is never interrupted by pulling the game forward, nor is a
+    // locked screen.
+    if (context_.game.IsGameForeground() || context_.pointer.PrimaryButtonDown() || paused_) {
         timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
         return;
     }

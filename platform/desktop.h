@@ -102,6 +102,9 @@ class Desktop {
     virtual bool IsKeyDown(int virtualKey) const = 0;
     virtual bool MouseButtonsSwapped() const = 0;
     virtual Size PrimaryScreenSize() const = 0;
+    // Whether the screen is locked or its screen saver runs: nothing the user sees is the game,
+    // and synthesized input would wake the screen. False where the system cannot tell.
+    virtual bool ScreenLocked() const { return false; }
 
     // Milliseconds since an arbitrary start; wraps modulo 2^32.
     virtual std::uint32_t TickCount() const = 0;

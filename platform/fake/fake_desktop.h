@@ -82,6 +82,7 @@ class FakeDesktop : public Desktop {
     bool IsKeyDown(int virtualKey) const override;
     bool MouseButtonsSwapped() const override { return buttonsSwapped_; }
     Size PrimaryScreenSize() const override { return wallpaper_.size(); }
+    bool ScreenLocked() const override { return screenLocked_; }
     std::uint32_t TickCount() const override { return tick_; }
     void Sleep(std::uint32_t milliseconds) override;
 
@@ -105,6 +106,7 @@ class FakeDesktop : public Desktop {
     void SetButtonsSwapped(bool swapped) { buttonsSwapped_ = swapped; }
     void SetInputBlocked(bool blocked) { inputBlocked_ = blocked; }
     void SetCaptureFails(bool fails) { captureFails_ = fails; }
+    void SetScreenLocked(bool locked) { screenLocked_ = locked; }
     void SetTickCount(std::uint32_t tick) { tick_ = tick; }
     // Called after every Sleep with the new tick count, e.g. to let a fake game animate.
     void SetSleepObserver(std::function<void(std::uint32_t)> observer) {
@@ -160,6 +162,7 @@ class FakeDesktop : public Desktop {
     bool buttonsSwapped_ = false;
     bool inputBlocked_ = false;
     bool captureFails_ = false;
+    bool screenLocked_ = false;
     int captureCount_ = 0;
     int resizeRequests_ = 0;
     std::uint32_t tick_ = 100000;

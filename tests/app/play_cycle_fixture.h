@@ -219,7 +219,8 @@ class PlayCycleTest : public ::testing::Test {
         desktop_.SetCursorPos({400, 400});
 
         skin_.Initialize(SkinLayout::kSkinSize);
-        game_.playing = [this] { return cycle_.AutoPlayOn(); };
+        // As the assistant tells the executor.
+        game_.playing = [this] { return cycle_.AutoPlayOn() && !cycle_.Paused(); };
         loop_.SetTimerHandler([this](TimerId id) {
             fired_.push_back({id, desktop_.TickCount()});
             cycle_.OnTimer(id);

@@ -104,6 +104,52 @@ TEST_F(PlayCycleTest, ThePlayClockStartsAgainAtMidnightAfterADayOfPlay) {
     EXPECT_EQ(Slot(SkinLayout::kClockSlot), "00:00:00");
 }
 
+// A locked screen, or a running screen saver, pauses play: the list under way stops (its input
+// would wake the screen), nothing is read, clicked or brought to the front, and the play clock
+// stands still; once the screen is back, play goes on and the clock leaves the locked time out.
+TEST_F(PlayCycleTest, ALockedScreenPausesPlayWithTheClockStopped) {
+    game_.answer = [](std::string_view) { return ActionList{2, 3}; };
+    loop_.RunFor(PlayCycle::kClockEnableDelay);
+    const std::uint32_t start = Now();
+    PressAutoPlay();
+    // Locked right after the first action of the third list.
+    bool lockCame = false;
+    desktop_.SetSleepObserver([&](std::uint32_t) {
+        if (game_.performed.size() == 5 && !lockCame) {
+            lockCame = true;
+            desktop_.SetScreenLocked(true);
+        }
+    });
+    loop_.RunFor(8000);
+    ASSERT_TRUE(desktop_.ScreenLocked());
+    EXPECT_EQ(game_.performed.size(), 5u) << "the rest of the list is dropped";
+    const std::uint32_t lockedFor = Now() - game_.performed.back().tick;
+    const std::string clock = Slot(SkinLayout::kClockSlot);
+    const std::size_t reads = game_.reads.size();
+    EXPECT_EQ(Slot(SkinLayout::kStatusSlot), status_text::kScreenLocked);
+
+    desktop_.SetForegroundWindow(kNoWindow);
+    loop_.RunFor(20000);
+    EXPECT_EQ(game_.performed.size(), 5u);
+    EXPECT_EQ(game_.reads.size(), reads);
+    EXPECT_TRUE(game_.activations.empty()) << "nothing brought to the front";
+    EXPECT_EQ(Slot(SkinLayout::kClockSlot), clock);
+    EXPECT_TRUE(cycle_.AutoPlayOn()) << "paused, not ended";
+
+    desktop_.SetScreenLocked(false);
+    loop_.RunFor(5000);
+    EXPECT_GT(game_.performed.size(), 5u);
+    EXPECT_EQ(Slot(SkinLayout::kStatusSlot), status_text::kPlaying);
+    // The clock shows whole seconds once a second, and the pause is seen at the timers' ticks:
+    // a second either way. Counting the locked time would put it 20 seconds on.
+    const std::uint32_t locked = lockedFor + 20000;
+    const int played = static_cast<int>((Now() - start - locked) / 1000);
+    const std::string shown = Slot(SkinLayout::kClockSlot);
+    ASSERT_EQ(shown.size(), 8u) << shown;
+    EXPECT_EQ(shown.substr(0, 6), "00:00:");
+    EXPECT_NEAR(std::stoi(shown.substr(6)), played, 1) << "locked " << locked << " ms";
+}
+
 TEST(PlayClockText, CountsHoursOfTheDay) {
     using std::chrono::seconds;
     const struct {
