@@ -146,8 +146,9 @@ TEST_F(X11BrowserRecognitionTest, AWindowsProgramIsReadOnceWhileTheWindowIsListe
     ASSERT_TRUE(WaitUntil([&] { return !Listed(desktop(), window); }));
     XMapWindow(display, window);
     XSync(display, False);
+    // Listed comes before the window manager has framed it again; its program follows.
     ASSERT_TRUE(WaitUntil([&] { return Listed(desktop(), window); }));
-    EXPECT_EQ(desktop().GetWindowProgram(window), "slack");
+    EXPECT_TRUE(WaitUntil([&] { return desktop().GetWindowProgram(window) == "slack"; }));
     EXPECT_EQ(desktop().GetWindowClass(window), "WebApp-Pogo4021");
 }
 

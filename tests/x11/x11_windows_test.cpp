@@ -246,5 +246,17 @@ TEST_F(X11WindowsTest, DestroyedWindowFailsEveryCallWithoutEndingTheProcess) {
     EXPECT_TRUE(desktop().GetWindowRect(survivor));
 }
 
+// X11 screen lockers drive the server's screen saver; `xset s activate` forces it on the same
+// way, and any input, or a reset, ends it.
+TEST_F(X11WindowsTest, TheServersScreenSaverCountsAsALockedScreen) {
+    EXPECT_FALSE(desktop().ScreenLocked());
+    XForceScreenSaver(client(), ScreenSaverActive);
+    XSync(client(), False);
+    EXPECT_TRUE(WaitUntil([&] { return desktop().ScreenLocked(); }));
+    XForceScreenSaver(client(), ScreenSaverReset);
+    XSync(client(), False);
+    EXPECT_TRUE(WaitUntil([&] { return !desktop().ScreenLocked(); }));
+}
+
 }  // namespace
 }  // namespace tessaly
