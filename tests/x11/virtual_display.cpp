@@ -113,7 +113,8 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(bool withWindowManager, st
         }
         const std::string name = ":" + digits;
         std::optional<ChildProcess> server = ChildProcess::Start(
-            {"Xvfb", name, "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {});
+            // No screen saver: Tessaly reads a running one as a locked screen and pauses.
+            {"Xvfb", name, "-s", "0", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {});
         if (!server) {
             whyNot = "Xvfb could not be started";
             return nullptr;
