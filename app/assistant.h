@@ -121,7 +121,8 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     Size SkinBitmapSize() const override { return frontEnd_.window.SkinBitmapSize(); }
 
     // PlayControls, for the executor.
-    bool AutoPlayOn() const override { return cycle_.AutoPlayOn(); }
+    // A pause that arrives in the middle of a list drops the rest of it.
+    bool AutoPlayOn() const override { return cycle_.Acting(); }
     int PlaySpeed() const override { return settings_.PlaySpeed; }
     bool MayPlayAgain() const override {
         return tessaly::MayPlayAgain(settings_, cycle_.PlayHintMode());

@@ -45,12 +45,16 @@ void PlayCycle::ToggleAutoPlay() {
     }
     ApplyPlayTimeLimitRule(context_.settings);
     if (autoPlayOn_) {
+        CheckInputReaches();
         if (!game.IsGameForeground()) {
-            game.ActivateGameWindow();
+            ActivateGame();
         }
         timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
     } else {
         timers.StopTimer(TimerId::KeepGameInFront);
+        // Causes that belong to play end with it; the session's own stay.
+        SetPause(&PlayPause::gameKeptBehind, false);
+        SetPause(&PlayPause::inputDropped, false);
     }
     context_.skin.SetAutoPlayFace(autoPlayOn_);
 }
@@ -105,9 +109,10 @@ void PlayCycle::MonitorStep() {
             ShowMoves(actions);
         }
     }
-    SetStatus(context_.game.SearchBusy() ? status_text::kThinking
-              : autoPlayOn_              ? status_text::kPlaying
-                                         : status_text::kMonitoring);
+    SetStatus(pause_.Any()                 ? PauseText()
+              : context_.game.SearchBusy() ? status_text::kThinking
+              : autoPlayOn_                ? status_text::kPlaying
+                                           : status_text::kMonitoring);
 }
 
 void PlayCycle::AutoPlayStep() {

@@ -26,7 +26,30 @@ inline constexpr std::string_view kSearchingSettling = "searching for game area"
 inline constexpr std::string_view kMonitoring = "Monitoring game...";
 inline constexpr std::string_view kPlaying = "Playing...";
 inline constexpr std::string_view kThinking = "Thinking...";
+inline constexpr std::string_view kPausedAsleep = "Paused: computer asleep";
+inline constexpr std::string_view kPausedLocked = "Paused: session locked";
+inline constexpr std::string_view kPausedElevated = "Paused: browser runs as administrator";
+inline constexpr std::string_view kPausedBehind = "Paused: game held behind; click it";
 }  // namespace status_text
+
+// Why automatic play waits while it stays switched on. Each cause is set and cleared by its own
+// event; play goes on when none is left.
+struct PlayPause {
+    // The system refused to bring the game to the front (Windows' foreground lock): clicks
+    // would land on whatever covers it. Cleared when the game is in front again.
+    bool gameKeptBehind = false;
+    // The browser runs at a higher integrity level (as administrator): the system drops our
+    // input while reporting it sent.
+    bool inputDropped = false;
+    // The session is locked (the secure desktop shows) or the machine sleeps: nothing on the
+    // screen can be read.
+    bool sessionLocked = false;
+    bool suspended = false;
+
+    bool Any() const { return gameKeptBehind || inputDropped || sessionLocked || suspended; }
+    bool ScreenUnreadable() const { return sessionLocked || suspended; }
+    friend bool operator==(const PlayPause&, const PlayPause&) = default;
+};
 
 // Everything the play cycle works with. All of it is used on the user-interface thread only.
 struct PlayCycleContext {
@@ -85,6 +108,15 @@ class PlayCycle : public PlayMode {
     bool ReadyForAction() const { return readyForAction_; }
     bool ClockEnabled() const { return clockEnabled_; }
 
+    // The system's session and power notifications. Meanwhile the cycle reads nothing and acts
+    // on nothing, and the play clock stops; automatic play goes on where it was once both have
+    // ended.
+    void OnSessionLocked(bool locked) { SetPause(&PlayPause::sessionLocked, locked); }
+    void OnSuspended(bool suspended) { SetPause(&PlayPause::suspended, suspended); }
+    const PlayPause& Pause() const { return pause_; }
+    // Automatic play is on and nothing holds it: what the executor may act on.
+    bool Acting() const { return autoPlayOn_ && !pause_.Any(); }
+
     // The play clock's text for a time played: hours of the day, so it starts again at
     // 00:00:00 after 24 hours.
     static std::string FormatPlayClock(std::chrono::system_clock::duration played);
@@ -99,6 +131,14 @@ class PlayCycle : public PlayMode {
     void SetStatus(std::string_view text);
     std::uint32_t StepPeriod() const;
     bool BugReportOpen() const;
+    // Sets one cause of a pause; the play clock leaves out the time paused, and the status line
+    // says why play waits.
+    void SetPause(bool PlayPause::*cause, bool on);
+    std::string_view PauseText() const;
+    // Brings the game forward, pausing when the system refuses.
+    void ActivateGame();
+    // Pauses while the browser would drop our input; true when play may act.
+    bool CheckInputReaches();
 
     void OnMonitor();
     void OnAutoPlayStep();
@@ -117,6 +157,8 @@ class PlayCycle : public PlayMode {
     bool readyForAction_ = true;
     bool clockEnabled_ = false;
     std::chrono::system_clock::time_point playStartTime_{};
+    PlayPause pause_;
+    std::chrono::system_clock::time_point pauseStarted_{};
     HoldDetector holdDetector_;
 };
 

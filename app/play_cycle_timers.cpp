@@ -53,7 +53,10 @@ bool PlayCycle::BugReportOpen() const {
 void PlayCycle::OnMonitor() {
     CycleGame& game = context_.game;
     context_.timers.StopTimer(TimerId::Monitor);
-    if (!BugReportOpen()) {
+    if (pause_.ScreenUnreadable()) {
+        // A locked or sleeping screen captures as black or not at all: never read it as a game.
+        SetStatus(PauseText());
+    } else if (!BugReportOpen()) {
         if (game.IsGameLocated() || game.FindGameArea()) {
             MonitorStep();
         } else if (!game.HasBrowserWindow()) {
@@ -68,7 +71,7 @@ void PlayCycle::OnMonitor() {
 
 void PlayCycle::OnAutoPlayStep() {
     context_.timers.StopTimer(TimerId::AutoPlayStep);
-    if (readyForAction_) {
+    if (readyForAction_ && CheckInputReaches() && !pause_.Any()) {
         AutoPlayStep();
     }
     // A lost browser ends play; the monitor then reports the game missing.
@@ -89,7 +92,7 @@ void PlayCycle::OnPlayTimeLimit() {
 }
 
 void PlayCycle::OnPlayClock() {
-    if (clockEnabled_) {
+    if (clockEnabled_ && !pause_.Any()) {
         context_.skin.SetSlotText(SkinLayout::kClockSlot,
                                   FormatPlayClock(context_.clock.Now() - playStartTime_), true);
     }
@@ -103,6 +106,17 @@ void PlayCycle::OnClockEnable() {
 void PlayCycle::OnKeepGameInFront() {
     TimerHost& timers = context_.timers;
     timers.StopTimer(TimerId::KeepGameInFront);
+    if (pause_.ScreenUnreadable()) {
+        timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
+        return;
+    }
+    // Refused once, the request is not repeated (each refusal flashes the browser's taskbar
+    // button); the user bringing the game to the front is what ends this pause.
+    if (pause_.gameKeptBehind) {
+        SetPause(&PlayPause::gameKeptBehind, !context_.game.IsGameForeground());
+        timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
+        return;
+    }
     // The user's own drag or click is never interrupted by pulling the game forward.
     if (context_.game.IsGameForeground() || context_.pointer.PrimaryButtonDown()) {
         timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
@@ -110,7 +124,7 @@ void PlayCycle::OnKeepGameInFront() {
     }
     // The first loss gets a grace period, in case the user is only looking elsewhere.
     if (frontWait_) {
-        context_.game.ActivateGameWindow();
+        ActivateGame();
         frontWait_ = false;
         timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
     } else {
@@ -142,7 +156,7 @@ void PlayCycle::OnMoveWait() {
     // Read again so the reader's rectangles and board are those of the screen now showing.
     game.ReadScreen();
     if (game.CurrentMove().From().IsValid()) {
-        if (autoPlayOn_) {
+        if (Acting()) {
             const int move[] = {kMoveAction};
             game.PerformActions(move);
         }
