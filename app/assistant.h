@@ -83,6 +83,9 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     // The system's minimize command, before the window is minimized.
     void OnMinimize();
     void OnClose() { menu_.OnClose(); }
+    // The system's session lock and sleep: play waits, reading nothing, until both are over.
+    void OnSessionLocked(bool locked) { cycle_.OnSessionLocked(locked); }
+    void OnSuspended(bool suspended) { cycle_.OnSuspended(suspended); }
     // What the board display paints now.
     DisplayPaintPlan PaintDisplay();
     // The same paint carried out: the whole control as one picture of `controlSize`, for the

@@ -120,6 +120,16 @@ std::string Win32Desktop::GetWindowProgram(WindowHandle window) const {
     return window == kNoWindow ? std::string() : ProgramOfWindow(ToHwnd(window));
 }
 
+bool Win32Desktop::InputReaches(WindowHandle window) const {
+    // User interface privilege isolation: input to a window of a process at a higher integrity
+    // level is dropped, while SendInput still counts it sent. Unknown levels are given the
+    // benefit of the doubt: play is not stopped on a guess.
+    const std::optional<DWORD> own = OwnIntegrityLevel();
+    const std::optional<DWORD> theirs =
+        window == kNoWindow ? std::nullopt : IntegrityLevelOfWindow(ToHwnd(window));
+    return !own || !theirs || *theirs <= *own;
+}
+
 WindowHandle Win32Desktop::GetParent(WindowHandle window) const {
     // GetParent answers the owner for an owned top-level window (a dialog), which is not a
     // parent in the interface's sense; the ancestor query does not. The parent of a top-level

@@ -3,10 +3,12 @@
 #include <windows.h>
 // windows.h first: commctrl.h needs its types.
 #include <commctrl.h>
+#include <objbase.h>
 
 #include "app/program_start.h"
 #include "platform/win32/win32_desktop.h"
 #include "ui/win32/c_corvane_dlg.h"
+#include "ui/win32/single_instance.h"
 
 namespace tessaly {
 
@@ -14,6 +16,16 @@ namespace tessaly {
 class CCorvaneApp {
   public:
     int Run() {
+        // A second start brings the running player forward instead of starting another.
+        const SingleInstance instance;
+        if (!instance.First()) {
+            SingleInstance::HandOverToFirst(kHandOverPatienceMs);
+            return 0;
+        }
+        // Apartment-threaded COM before anything asks the shell to open a page or a file
+        // dialog: shell extensions that open them expect it on the thread that calls.
+        const HRESULT com =
+            CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
         // The slider and the visual styles of the manifest's common controls.
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
@@ -23,8 +35,14 @@ class CCorvaneApp {
         Win32Desktop desktop;
         CCorvaneDlg dialog({.desktop = desktop, .program = program});
         dialog.DoModal(nullptr);
+        if (SUCCEEDED(com)) {
+            CoUninitialize();
+        }
         return 0;
     }
+
+  private:
+    static constexpr DWORD kHandOverPatienceMs = 5000;
 };
 
 }  // namespace tessaly
