@@ -203,6 +203,26 @@ TEST(Win32DesktopWindowsTest, AnOwnedDialogHasNoParentAndResizingKeepsThePositio
     EXPECT_EQ(desktop.GetWindowRect(owner.handle()), (Rect{50, 50, 507, 371}));
 }
 
+// A maximised browser is brought back to where the user last had it, not shrunk into the
+// screen's corner; the size comes with the next request.
+TEST(Win32DesktopWindowsTest, AMaximisedWindowIsRestoredBeforeItIsSized) {
+    Win32Desktop desktop;
+    TestWindow browser(
+        {.title = L"browser", .rect = {70, 80, 670, 580}, .style = WS_OVERLAPPEDWINDOW});
+    ShowWindow(browser.hwnd(), SW_MAXIMIZE);
+    PumpBriefly();
+    ASSERT_TRUE(IsZoomed(browser.hwnd()));
+
+    ASSERT_TRUE(desktop.ResizeWindow(browser.handle(), 457, 321));
+    PumpUntil([&] { return !IsZoomed(browser.hwnd()); });
+    EXPECT_FALSE(IsZoomed(browser.hwnd()));
+    EXPECT_EQ(desktop.GetWindowRect(browser.handle()), (Rect{70, 80, 670, 580}));
+
+    ASSERT_TRUE(desktop.ResizeWindow(browser.handle(), 457, 321));
+    PumpBriefly();
+    EXPECT_EQ(desktop.GetWindowRect(browser.handle()), (Rect{70, 80, 527, 401}));
+}
+
 TEST(Win32DesktopWindowsTest, ForegroundMovesBetweenThisProcesssWindows) {
     Win32Desktop desktop;
     TestWindow first({.title = L"first", .rect = {60, 60, 360, 260}, .style = WS_OVERLAPPEDWINDOW});
