@@ -4,6 +4,8 @@
 #include <shellapi.h>
 #include <wtsapi32.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 #include "config/program_settings.h"
 #include "platform/fake/fake_desktop.h"
 #include "ui/win32/c_corvane_dlg.h"
+#include "ui/win32/crash_dump.h"
 #include "ui/win32/single_instance.h"
 #include "window_test_support.h"
 
@@ -140,6 +143,51 @@ TEST_F(DesktopRulesTest, ASecondInstanceBringsTheFirstForward) {
 
     SingleInstance::UnmarkMainWindow(window());
     EXPECT_FALSE(SingleInstance::HandOverToFirst(100)) << "no main window marked, none answers";
+}
+
+// A crash writes a minidump and a note into the bug-report folder; the next start takes the
+// note once and learns the dump's path. A note that names no dump there, or a path outside the
+// folder, tells nothing.
+TEST(CrashDumpTest, ADumpIsLeftAndTheNextStartIsToldWhereOnce) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "tessaly-crash-test" / "bug reports";
+    struct RemovedAtEnd {
+        std::filesystem::path folder;
+        ~RemovedAtEnd() {
+            std::error_code error;
+            std::filesystem::remove_all(folder.parent_path(), error);
+        }
+    } removed{folder};
+    EXPECT_EQ(CrashDumps::TakeLastCrash(folder), std::nullopt) << "no crash yet";
+
+    CrashDumps::Install(folder);
+    ASSERT_TRUE(CrashDumps::Write(nullptr));
+    const std::optional<std::filesystem::path> dump = CrashDumps::TakeLastCrash(folder);
+    ASSERT_TRUE(dump.has_value());
+    EXPECT_EQ(dump->parent_path(), folder);
+    EXPECT_GT(std::filesystem::file_size(*dump), 0u);
+    std::ifstream header(*dump, std::ios::binary);
+    char signature[4] = {};
+    header.read(signature, 4);
+    EXPECT_EQ(std::string(signature, 4), "MDMP");
+    EXPECT_EQ(CrashDumps::TakeLastCrash(folder), std::nullopt) << "told once";
+
+    struct BadNote {
+        const char* name;
+        std::wstring text;
+    };
+    const BadNote notes[] = {{"Empty", L""},
+                             {"NoSuchDump", L"crash-gone.dmp"},
+                             {"ElsewhereOnTheDisk", L"..\\..\\Windows\\win.ini"}};
+    for (const BadNote& note : notes) {
+        SCOPED_TRACE(note.name);
+        std::ofstream file(folder / CrashDumps::kNoteName, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(note.text.data()),
+                   static_cast<std::streamsize>(note.text.size() * sizeof(wchar_t)));
+        file.close();
+        EXPECT_EQ(CrashDumps::TakeLastCrash(folder), std::nullopt);
+        EXPECT_FALSE(std::filesystem::exists(folder / CrashDumps::kNoteName));
+    }
 }
 
 }  // namespace

@@ -5,9 +5,14 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "app/program_start.h"
 #include "platform/win32/win32_desktop.h"
 #include "ui/win32/c_corvane_dlg.h"
+#include "ui/win32/crash_dump.h"
 #include "ui/win32/single_instance.h"
 
 namespace tessaly {
@@ -32,6 +37,9 @@ class CCorvaneApp {
         // A refused override has no console to go to; the diagnostic log, and so a bug
         // report, has it.
         const ProgramStart program(RunningProgramPlaces());
+        const std::filesystem::path& reports = program.Places().bugReportFolder;
+        TellOfLastCrash(reports);
+        CrashDumps::Install(reports);
         Win32Desktop desktop;
         CCorvaneDlg dialog({.desktop = desktop, .program = program});
         dialog.DoModal(nullptr);
@@ -43,6 +51,20 @@ class CCorvaneApp {
 
   private:
     static constexpr DWORD kHandOverPatienceMs = 5000;
+
+    // Once, at the start after a crash: where its dump is, so that it reaches a bug report.
+    // A message box, because the status line is the game's and is rewritten twice a second.
+    static void TellOfLastCrash(const std::filesystem::path& reports) {
+        const std::optional<std::filesystem::path> dump = CrashDumps::TakeLastCrash(reports);
+        if (!dump) {
+            return;
+        }
+        const std::wstring text =
+            L"Tessaly stopped unexpectedly the last time it ran. A crash report was saved as\n\n" +
+            dump->wstring() +
+            L"\n\nPlease attach this file when you send a bug report (Help menu).";
+        MessageBoxW(nullptr, text.c_str(), L"Tessaly", MB_OK | MB_ICONINFORMATION);
+    }
 };
 
 }  // namespace tessaly
