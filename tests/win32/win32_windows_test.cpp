@@ -45,22 +45,29 @@ bool ListedInFrontOf(const Desktop& desktop, const TestWindow& front, const Test
 
 TEST(Win32DesktopWindowsTest, TopLevelWindowsComeFrontFirstWithClassTitleAndRectangle) {
     Win32Desktop desktop;
+    const Rect alphaRect{40, 60, 540, 480};
+    const Rect betaRect{70, 90, 371, 292};
     TestWindow alpha({.className = L"TessalyAlphaClass",
                       .title = L"Alpha caf\u00e9 \u2014 \u4e2d",
-                      .rect = {40, 60, 540, 480},
+                      .rect = alphaRect,
                       .style = WS_OVERLAPPEDWINDOW});
-    TestWindow beta(
-        {.className = L"TessalyBetaClass", .title = L"Beta", .rect = {70, 90, 371, 292}});
+    TestWindow beta({.className = L"TessalyBetaClass", .title = L"Beta", .rect = betaRect});
     // The last window shown is activated, which raises it; that is over before the test
-    // restacks.
-    PumpUntil([&] { return desktop.GetForegroundWindow() == beta.handle(); });
+    // restacks. The window manager frames each window as it maps it and may report it at its
+    // own first position (the screen's corner) before the one asked for; under load a read can
+    // fall between the two, so the rectangles are awaited too (and checked after).
+    PumpUntil([&] {
+        return desktop.GetForegroundWindow() == beta.handle() &&
+               desktop.GetWindowRect(alpha.handle()) == alphaRect &&
+               desktop.GetWindowRect(beta.handle()) == betaRect;
+    });
 
     EXPECT_EQ(desktop.GetWindowClass(alpha.handle()), "TessalyAlphaClass");
     EXPECT_EQ(desktop.GetWindowTitle(alpha.handle()),
               "Alpha caf\xC3\xA9 \xE2\x80\x94 \xE4\xB8\xAD");
     EXPECT_EQ(desktop.GetWindowTitle(beta.handle()), "Beta");
-    EXPECT_EQ(desktop.GetWindowRect(alpha.handle()), (Rect{40, 60, 540, 480}));
-    EXPECT_EQ(desktop.GetWindowRect(beta.handle()), (Rect{70, 90, 371, 292}));
+    EXPECT_EQ(desktop.GetWindowRect(alpha.handle()), alphaRect);
+    EXPECT_EQ(desktop.GetWindowRect(beta.handle()), betaRect);
     EXPECT_EQ(desktop.GetParent(alpha.handle()), kNoWindow);
 
     Raise(alpha);
