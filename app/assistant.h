@@ -83,6 +83,9 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     // The system's minimize command, before the window is minimized.
     void OnMinimize();
     void OnClose() { menu_.OnClose(); }
+    // The system's session lock and sleep: play waits, reading nothing, until both are over.
+    void OnSessionLocked(bool locked) { cycle_.OnSessionLocked(locked); }
+    void OnSuspended(bool suspended) { cycle_.OnSuspended(suspended); }
     // What the board display paints now.
     DisplayPaintPlan PaintDisplay();
     // The same paint carried out: the whole control as one picture of `controlSize`, for the
@@ -120,8 +123,9 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     int DensitySum() const override { return frontEnd_.window.DensitySum(); }
     Size SkinBitmapSize() const override { return frontEnd_.window.SkinBitmapSize(); }
 
-    // PlayControls, for the executor: a lock in the middle of a list drops the rest of it.
-    bool AutoPlayOn() const override { return cycle_.AutoPlayOn() && !cycle_.Paused(); }
+    // PlayControls, for the executor.
+    // A pause that arrives in the middle of a list drops the rest of it.
+    bool AutoPlayOn() const override { return cycle_.Acting(); }
     int PlaySpeed() const override { return settings_.PlaySpeed; }
     bool MayPlayAgain() const override {
         return tessaly::MayPlayAgain(settings_, cycle_.PlayHintMode());

@@ -47,12 +47,16 @@ void PlayCycle::ToggleAutoPlay() {
     }
     ApplyPlayTimeLimitRule(context_.settings);
     if (autoPlayOn_) {
+        CheckInputReaches();
         if (!game.IsGameForeground()) {
-            game.ActivateGameWindow();
+            ActivateGame();
         }
         timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
     } else {
         timers.StopTimer(TimerId::KeepGameInFront);
+        // Causes that belong to play end with it; the session's own stay.
+        SetPause(&PlayPause::gameKeptBehind, false);
+        SetPause(&PlayPause::inputDropped, false);
     }
     context_.skin.SetAutoPlayFace(autoPlayOn_);
 }
@@ -108,7 +112,8 @@ void PlayCycle::MonitorStep() {
         }
     }
     // A refused size matters while the user looks on; automatic play never resizes anyway.
-    SetStatus(context_.game.SearchBusy()           ? status_text::kThinking
+    SetStatus(pause_.Any()                         ? PauseText()
+              : context_.game.SearchBusy()         ? status_text::kThinking
               : autoPlayOn_                        ? status_text::kPlaying
               : context_.game.BrowserSizeRefused() ? status_text::kBrowserSizeRefused
                                                    : status_text::kMonitoring);
@@ -140,15 +145,8 @@ void PlayCycle::AutoPlayStep() {
 }
 
 bool PlayCycle::CheckScreenLock() {
-    const bool locked = context_.desktop.ScreenLocked();
-    if (locked && !paused_) {
-        paused_ = true;
-        pausedAt_ = context_.clock.Now();
-    } else if (!locked && paused_) {
-        paused_ = false;
-        playStartTime_ += context_.clock.Now() - pausedAt_;
-    }
-    return paused_;
+    SetPause(&PlayPause::screenLocked, context_.desktop.ScreenLocked());
+    return pause_.ScreenUnreadable();
 }
 
 std::string PlayCycle::ReadAndShow() {

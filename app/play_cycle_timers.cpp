@@ -53,10 +53,11 @@ bool PlayCycle::BugReportOpen() const {
 void PlayCycle::OnMonitor() {
     CycleGame& game = context_.game;
     context_.timers.StopTimer(TimerId::Monitor);
-    if (!BugReportOpen()) {
-        if (CheckScreenLock()) {
-            SetStatus(status_text::kScreenLocked);
-        } else if (game.IsGameLocated() || game.FindGameArea()) {
+    if (CheckScreenLock()) {
+        // A locked or sleeping screen captures as black or not at all: never read it as a game.
+        SetStatus(PauseText());
+    } else if (!BugReportOpen()) {
+        if (game.IsGameLocated() || game.FindGameArea()) {
             MonitorStep();
         } else if (!game.HasBrowserWindow()) {
             SetStatus(status_text::kGameNotFound);
@@ -76,7 +77,7 @@ void PlayCycle::OnAutoPlayStep() {
         context_.timers.StartTimer(TimerId::AutoPlayStep, StepPeriod());
         return;
     }
-    if (readyForAction_) {
+    if (readyForAction_ && CheckInputReaches() && !pause_.Any()) {
         AutoPlayStep();
     }
     // A lost browser ends play; the monitor then reports the game missing.
@@ -97,7 +98,7 @@ void PlayCycle::OnPlayTimeLimit() {
 }
 
 void PlayCycle::OnPlayClock() {
-    if (clockEnabled_ && !paused_) {
+    if (clockEnabled_ && !pause_.Any()) {
         context_.skin.SetSlotText(SkinLayout::kClockSlot,
                                   FormatPlayClock(context_.clock.Now() - playStartTime_), true);
     }
@@ -111,15 +112,25 @@ void PlayCycle::OnClockEnable() {
 void PlayCycle::OnKeepGameInFront() {
     TimerHost& timers = context_.timers;
     timers.StopTimer(TimerId::KeepGameInFront);
-    // The user's own drag or click is never interrupted by pulling the game forward, nor is a
-    // locked screen.
-    if (context_.game.IsGameForeground() || context_.pointer.PrimaryButtonDown() || paused_) {
+    if (CheckScreenLock()) {
+        timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
+        return;
+    }
+    // Refused once, the request is not repeated (each refusal flashes the browser's taskbar
+    // button); the user bringing the game to the front is what ends this pause.
+    if (pause_.gameKeptBehind) {
+        SetPause(&PlayPause::gameKeptBehind, !context_.game.IsGameForeground());
+        timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
+        return;
+    }
+    // The user's own drag or click is never interrupted by pulling the game forward.
+    if (context_.game.IsGameForeground() || context_.pointer.PrimaryButtonDown()) {
         timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
         return;
     }
     // The first loss gets a grace period, in case the user is only looking elsewhere.
     if (frontWait_) {
-        context_.game.ActivateGameWindow();
+        ActivateGame();
         frontWait_ = false;
         timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
     } else {
@@ -151,7 +162,7 @@ void PlayCycle::OnMoveWait() {
     // Read again so the reader's rectangles and board are those of the screen now showing.
     game.ReadScreen();
     if (game.CurrentMove().From().IsValid()) {
-        if (autoPlayOn_) {
+        if (Acting()) {
             const int move[] = {kMoveAction};
             game.PerformActions(move);
         }

@@ -68,11 +68,40 @@ void BrowserAdjuster::SendZoomReset() {
     desktop_.SendKeyInput({virtual_keys::kControl, true});
 }
 
+namespace {
+
+// The page the user sees. Chromium keeps a render widget for docked DevTools and side panels
+// and for pages held in the background as well, and the first one in the child order may be any
+// of them: the page is the visible one with the largest area.
+WindowHandle VisiblePageArea(const Desktop& desktop, WindowHandle browser) {
+    WindowHandle page = kNoWindow;
+    long long pageArea = 0;
+    for (const WindowHandle child : desktop.ChildWindows(browser)) {
+        if (desktop.GetWindowClass(child) != kChromiumPageClass ||
+            !desktop.IsWindowVisible(child)) {
+            continue;
+        }
+        const std::optional<Rect> rect = desktop.GetWindowRect(child);
+        if (!rect) {
+            continue;
+        }
+        const long long area = static_cast<long long>(rect->right - rect->left) *
+                               static_cast<long long>(rect->bottom - rect->top);
+        if (area > pageArea) {
+            page = child;
+            pageArea = area;
+        }
+    }
+    return page;
+}
+
+}  // namespace
+
 void BrowserAdjuster::SizePageArea(WindowHandle browser) {
     if (!IsChromiumWindow(desktop_, browser)) {
         return;
     }
-    const WindowHandle page = FindChildWindowByClass(desktop_, browser, kChromiumPageClass, false);
+    const WindowHandle page = VisiblePageArea(desktop_, browser);
     if (page == kNoWindow) {
         return;
     }

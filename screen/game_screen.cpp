@@ -145,4 +145,8 @@ bool GameScreen::ActivateGameWindow() {
     return desktop_.SetForegroundWindow(browserWindow_);
 }
 
+bool GameScreen::BrowserTakesInput() const {
+    return browserWindow_ == kNoWindow || desktop_.InputReaches(browserWindow_);
+}
+
 }  // namespace tessaly

@@ -63,6 +63,8 @@ class GameScreen {
     bool IsGameLocated() const;
     bool IsGameForeground() const;
     bool ActivateGameWindow();
+    // Whether our input reaches the browser; true while no browser is known.
+    bool BrowserTakesInput() const;
     bool HasBrowserWindow() const { return browserWindow_ != kNoWindow; }
     Point GetOrigin() const { return origin_; }
 

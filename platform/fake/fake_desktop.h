@@ -26,6 +26,20 @@ struct FakeWindowSpec {
     // The window manager keeps the window at its size, as a tiling one does with the windows it
     // tiles: a resize request is accepted and changes nothing.
     bool keepsSize = false;
+    // Owned by a program running at a higher integrity level than the caller (an elevated
+    // browser): input sent to it is reported as accepted, yet never arrives.
+    bool aboveCallersIntegrity = false;
+};
+
+// Whether the desktop grants the caller's requests to change the foreground window. Windows
+// grants them only to the program the user is working with: a program in the background is
+// refused (its request leaves the foreground as it is and flashes the window's taskbar button).
+struct FakeForegroundRule {
+    enum class Grant { Always, OnlyWhileCallerInFront };
+    Grant grant = Grant::Always;
+    // The program the requests come from, by GetWindowProgram's name; its windows in front
+    // make a request granted.
+    std::string callerProgram;
 };
 
 // A child window's place inside its parent, as distances from the parent's four edges, so the
@@ -66,6 +80,7 @@ class FakeDesktop : public Desktop {
     bool IsWindowVisible(WindowHandle window) const override;
     bool IsMinimized(WindowHandle window) const override;
     bool IsOnCurrentWorkspace(WindowHandle window) const override;
+    bool InputReaches(WindowHandle window) const override;
     // A child window belongs to its top-level window's program.
     std::string GetWindowProgram(WindowHandle window) const override;
     WindowHandle GetParent(WindowHandle window) const override;
@@ -73,6 +88,7 @@ class FakeDesktop : public Desktop {
     WindowHandle WindowFromPoint(Point screenPoint) const override;
     WindowHandle GetDesktopWindow() const override { return kDesktopWindow; }
     WindowHandle GetForegroundWindow() const override { return foreground_; }
+    // The program's request, subject to the foreground rule.
     bool SetForegroundWindow(WindowHandle window) override;
     bool ResizeWindow(WindowHandle window, int width, int height) override;
     std::optional<Image> CaptureScreen(const Rect& area) override;
@@ -99,6 +115,8 @@ class FakeDesktop : public Desktop {
     void SetKeepsSize(WindowHandle window, bool keepsSize);
     void SetTitle(WindowHandle window, std::string title);
     void BringToFront(WindowHandle window);
+    // The user clicks a window: it comes to the front whatever the foreground rule says.
+    void UserActivates(WindowHandle window);
 
     // What the user does and how the machine is set up.
     void SetCursorPos(Point screenPoint) { cursor_ = screenPoint; }
@@ -107,6 +125,9 @@ class FakeDesktop : public Desktop {
     void SetInputBlocked(bool blocked) { inputBlocked_ = blocked; }
     void SetCaptureFails(bool fails) { captureFails_ = fails; }
     void SetScreenLocked(bool locked) { screenLocked_ = locked; }
+    void SetForegroundRule(FakeForegroundRule rule) { foregroundRule_ = std::move(rule); }
+    // Requests the foreground rule refused, so a test can tell a refusal from no request.
+    int refusedForegroundRequests() const { return refusedForegroundRequests_; }
     void SetTickCount(std::uint32_t tick) { tick_ = tick; }
     // Called after every Sleep with the new tick count, e.g. to let a fake game animate.
     void SetSleepObserver(std::function<void(std::uint32_t)> observer) {
@@ -139,6 +160,7 @@ class FakeDesktop : public Desktop {
         std::string program;  // top-level windows only
         bool onOtherWorkspace = false;
         bool keepsSize = false;
+        bool aboveCallersIntegrity = false;  // top-level windows only
     };
 
     const Window* Find(WindowHandle window) const;
@@ -163,6 +185,8 @@ class FakeDesktop : public Desktop {
     bool inputBlocked_ = false;
     bool captureFails_ = false;
     bool screenLocked_ = false;
+    FakeForegroundRule foregroundRule_;
+    int refusedForegroundRequests_ = 0;
     int captureCount_ = 0;
     int resizeRequests_ = 0;
     std::uint32_t tick_ = 100000;

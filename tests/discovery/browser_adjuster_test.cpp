@@ -216,6 +216,37 @@ TEST(BrowserAdjusterTest, ABrowserKeptAtItsSizeGetsOneResizeUntilItsSizeChanges)
     ASSERT_TRUE(adjuster.sizeKept());
     adjuster.AdjustBrowser(other.window, false);
     EXPECT_FALSE(adjuster.sizeKept());
+// Chromium has render widgets besides the page: a hidden one for a page kept in the background
+// and one for docked DevTools, both ahead of the page in the child order. The page sized is the
+// one the user sees.
+TEST(BrowserAdjusterTest, TheVisiblePageIsSizedNotTheFirstRenderWidget) {
+    FakeDesktop desktop;
+    BrowserAdjuster adjuster(desktop);
+    const WindowHandle browser = desktop.OpenWindow({.title = "Pogo Games - Google Chrome",
+                                                     .className = "Chrome_WidgetWin_1",
+                                                     .rect = {0, 0, 1100, 1000},
+                                                     .program = "chrome.exe"});
+    const auto renderWidget = [&](int insetTop, int insetBottom) {
+        return desktop.AddChildWindow(browser, {.className = "Chrome_RenderWidgetHostHWND",
+                                                .insetLeft = kFrameInset,
+                                                .insetTop = insetTop,
+                                                .insetRight = kFrameInset,
+                                                .insetBottom = insetBottom});
+    };
+    const WindowHandle background = renderWidget(kToolbarInset, kFrameInset);
+    desktop.SetVisible(background, false);
+    const WindowHandle devTools = renderWidget(700, kFrameInset);  // docked below the page
+    const WindowHandle page = renderWidget(kToolbarInset, 1000 - 700);
+    adjuster.AdjustBrowser(browser, false);
+    adjuster.SetHomeIconFound(true);
+    for (int call = 0; call < 3; ++call) {
+        adjuster.AdjustBrowser(browser, false);
+    }
+    const Rect pageRect = desktop.GetWindowRect(page).value();
+    EXPECT_EQ((Size{pageRect.right - pageRect.left, pageRect.bottom - pageRect.top}),
+              (Size{848, 600}));
+    const Rect devToolsRect = desktop.GetWindowRect(devTools).value();
+    EXPECT_NE(devToolsRect.bottom - devToolsRect.top, 600);
 }
 
 TEST(BrowserAdjusterTest, ChromiumWithoutPageAreaIsLeftAlone) {

@@ -45,22 +45,29 @@ bool ListedInFrontOf(const Desktop& desktop, const TestWindow& front, const Test
 
 TEST(Win32DesktopWindowsTest, TopLevelWindowsComeFrontFirstWithClassTitleAndRectangle) {
     Win32Desktop desktop;
+    const Rect alphaRect{40, 60, 540, 480};
+    const Rect betaRect{70, 90, 371, 292};
     TestWindow alpha({.className = L"TessalyAlphaClass",
                       .title = L"Alpha caf\u00e9 \u2014 \u4e2d",
-                      .rect = {40, 60, 540, 480},
+                      .rect = alphaRect,
                       .style = WS_OVERLAPPEDWINDOW});
-    TestWindow beta(
-        {.className = L"TessalyBetaClass", .title = L"Beta", .rect = {70, 90, 371, 292}});
+    TestWindow beta({.className = L"TessalyBetaClass", .title = L"Beta", .rect = betaRect});
     // The last window shown is activated, which raises it; that is over before the test
-    // restacks.
-    PumpUntil([&] { return desktop.GetForegroundWindow() == beta.handle(); });
+    // restacks. The window manager frames each window as it maps it and may report it at its
+    // own first position (the screen's corner) before the one asked for; under load a read can
+    // fall between the two, so the rectangles are awaited too (and checked after).
+    PumpUntil([&] {
+        return desktop.GetForegroundWindow() == beta.handle() &&
+               desktop.GetWindowRect(alpha.handle()) == alphaRect &&
+               desktop.GetWindowRect(beta.handle()) == betaRect;
+    });
 
     EXPECT_EQ(desktop.GetWindowClass(alpha.handle()), "TessalyAlphaClass");
     EXPECT_EQ(desktop.GetWindowTitle(alpha.handle()),
               "Alpha caf\xC3\xA9 \xE2\x80\x94 \xE4\xB8\xAD");
     EXPECT_EQ(desktop.GetWindowTitle(beta.handle()), "Beta");
-    EXPECT_EQ(desktop.GetWindowRect(alpha.handle()), (Rect{40, 60, 540, 480}));
-    EXPECT_EQ(desktop.GetWindowRect(beta.handle()), (Rect{70, 90, 371, 292}));
+    EXPECT_EQ(desktop.GetWindowRect(alpha.handle()), alphaRect);
+    EXPECT_EQ(desktop.GetWindowRect(beta.handle()), betaRect);
     EXPECT_EQ(desktop.GetParent(alpha.handle()), kNoWindow);
 
     Raise(alpha);
@@ -201,6 +208,26 @@ TEST(Win32DesktopWindowsTest, AnOwnedDialogHasNoParentAndResizingKeepsThePositio
     ASSERT_TRUE(desktop.ResizeWindow(owner.handle(), 457, 321));
     PumpBriefly();
     EXPECT_EQ(desktop.GetWindowRect(owner.handle()), (Rect{50, 50, 507, 371}));
+}
+
+// A maximised browser is brought back to where the user last had it, not shrunk into the
+// screen's corner; the size comes with the next request.
+TEST(Win32DesktopWindowsTest, AMaximisedWindowIsRestoredBeforeItIsSized) {
+    Win32Desktop desktop;
+    TestWindow browser(
+        {.title = L"browser", .rect = {70, 80, 670, 580}, .style = WS_OVERLAPPEDWINDOW});
+    ShowWindow(browser.hwnd(), SW_MAXIMIZE);
+    PumpBriefly();
+    ASSERT_TRUE(IsZoomed(browser.hwnd()));
+
+    ASSERT_TRUE(desktop.ResizeWindow(browser.handle(), 457, 321));
+    PumpUntil([&] { return !IsZoomed(browser.hwnd()); });
+    EXPECT_FALSE(IsZoomed(browser.hwnd()));
+    EXPECT_EQ(desktop.GetWindowRect(browser.handle()), (Rect{70, 80, 670, 580}));
+
+    ASSERT_TRUE(desktop.ResizeWindow(browser.handle(), 457, 321));
+    PumpBriefly();
+    EXPECT_EQ(desktop.GetWindowRect(browser.handle()), (Rect{70, 80, 527, 401}));
 }
 
 TEST(Win32DesktopWindowsTest, ForegroundMovesBetweenThisProcesssWindows) {

@@ -1,11 +1,14 @@
 #include "ui/win32/c_corvane_dlg.h"
 
+#include <wtsapi32.h>
+
 #include <filesystem>
 
 #include "app/skin_layout.h"
 #include "app/window_resources.h"
 #include "diagnostics/diagnostic_log.h"
 #include "ui/win32/c_about_dlg.h"
+#include "ui/win32/single_instance.h"
 #include "ui/win32/win32_text.h"
 
 namespace tessaly {
@@ -58,6 +61,13 @@ void CCorvaneDlg::Shutdown() {
     display_.Detach();
     SetSkinLayout(nullptr);
     tray_.Remove();
+    if (sessionNotifications_) {
+        WTSUnRegisterSessionNotification(hwnd());
+        sessionNotifications_ = false;
+    }
+    if (hwnd() != nullptr) {
+        SingleInstance::UnmarkMainWindow(hwnd());
+    }
     assistant_.reset();
 }
 
@@ -67,6 +77,11 @@ BOOL CCorvaneDlg::OnInitDialog() {
     pump_.SetDialog(hwnd());
     support_.SetOwner(hwnd());
     tray_.Prepare(hwnd());
+    SingleInstance::MarkMainWindow(hwnd());
+    // Lock and unlock of this session come as WM_WTSSESSION_CHANGE; sleep comes to every
+    // top-level window as WM_POWERBROADCAST without asking.
+    sessionNotifications_ =
+        WTSRegisterSessionNotification(hwnd(), NOTIFY_FOR_THIS_SESSION) != FALSE;
     FrontEnd frontEnd{.window = *this,
                       .skin = *this,
                       .display = *this,
@@ -108,7 +123,35 @@ bool CCorvaneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     if (assistant_ == nullptr) {
         return false;
     }
+    // Registered messages have no constant value to switch on.
+    if (message == TrayIcon::TaskbarCreatedMessage()) {
+        tray_.OnTaskbarCreated();
+        result = 0;
+        return true;
+    }
+    if (message == SingleInstance::ComeForwardMessage()) {
+        // As the tray icon's double-click: out of the tray or the taskbar, and in front.
+        assistant_->OnTrayMessage(TrayIcon::kIconId, WM_LBUTTONDBLCLK);
+        result = 1;
+        return true;
+    }
     switch (message) {
+        case WM_WTSSESSION_CHANGE:
+            if (wParam == WTS_SESSION_LOCK || wParam == WTS_SESSION_UNLOCK) {
+                assistant_->OnSessionLocked(wParam == WTS_SESSION_LOCK);
+            }
+            result = 0;
+            return true;
+        case WM_POWERBROADCAST:
+            // A resume after an unattended wake comes as RESUMEAUTOMATIC alone; one the user
+            // woke brings RESUMESUSPEND as well. Either ends the sleep.
+            if (wParam == PBT_APMSUSPEND) {
+                assistant_->OnSuspended(true);
+            } else if (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND) {
+                assistant_->OnSuspended(false);
+            }
+            result = TRUE;
+            return true;
         case WM_PAINT:
             if (IsIconic(hwnd())) {
                 // Minimized without a taskbar button to draw on: the icon, centred.

@@ -105,6 +105,7 @@ class CCorvaneDlg : public CSkinDialog,
     HICON largeIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     CProgramOptions::Icons optionIcons_;
+    bool sessionNotifications_ = false;
     // Last: made once the window exists, gone before the views it uses.
     std::unique_ptr<Assistant> assistant_;
 };

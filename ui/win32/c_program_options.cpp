@@ -164,7 +164,8 @@ void CProgramOptions::Browse() {
     const std::wstring extension = Widen(OptionsModel::kBrowseExtension);
     OPENFILENAMEW open{};
     open.lStructSize = sizeof open;
-    open.hwndOwner = nullptr;
+    // Owned by the options dialog: modal to it, and above it rather than lost behind it.
+    open.hwndOwner = hwnd();
     open.lpstrFile = file.data();
     open.nMaxFile = static_cast<DWORD>(file.size());
     open.lpstrDefExt = extension.c_str();

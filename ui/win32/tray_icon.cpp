@@ -44,6 +44,18 @@ void TrayIcon::Remove() {
     }
 }
 
+UINT TrayIcon::TaskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
+void TrayIcon::OnTaskbarCreated() {
+    if (shown_) {
+        shown_ = false;
+        Add();
+    }
+}
+
 void TrayIcon::ShowMenu() const {
     POINT cursor;
     GetCursorPos(&cursor);
