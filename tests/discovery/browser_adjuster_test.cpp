@@ -216,6 +216,8 @@ TEST(BrowserAdjusterTest, ABrowserKeptAtItsSizeGetsOneResizeUntilItsSizeChanges)
     ASSERT_TRUE(adjuster.sizeKept());
     adjuster.AdjustBrowser(other.window, false);
     EXPECT_FALSE(adjuster.sizeKept());
+}
+
 // Chromium has render widgets besides the page: a hidden one for a page kept in the background
 // and one for docked DevTools, both ahead of the page in the child order. The page sized is the
 // one the user sees.
