@@ -1,35 +1,115 @@
 // tessaly: the assistant's main window on an X11 desktop (wxWidgets on GTK 3).
 
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/msgdlg.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "app/browser_launcher.h"
 #include "app/program_start.h"
+#include "app/session_kind.h"
+#include "platform/switchable_desktop.h"
+#include "platform/x11/linux_launch.h"
 #include "platform/x11/x11_desktop.h"
 #include "ui/wx/c_corvane_dlg.h"
 #include "ui/wx/wx_picture.h"
 
 namespace tessaly {
+namespace {
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : std::string();
+}
+
+// The system's side of the browser launcher; the nested X server is started on first use and
+// again after the user closed its window.
+class LinuxLaunchServices : public LaunchServices {
+  public:
+    std::string FindProgram(std::string_view name) override { return FindOnPath(name); }
+    bool MakePrivateFolder(const std::filesystem::path& folder) override {
+        return tessaly::MakePrivateFolder(folder);
+    }
+    std::optional<std::string> NestedDisplay() override {
+        if (nested_ && !nested_->Running()) {
+            nested_.reset();
+        }
+        if (!nested_) {
+            nested_ = NestedXServer::Start("Tessaly - the game");
+        }
+        if (!nested_) {
+            return std::nullopt;
+        }
+        return nested_->display();
+    }
+    bool StartProgram(const std::vector<std::string>& arguments,
+                      const std::string& display) override {
+        return StartBackgroundProgram(arguments, display);
+    }
+
+  private:
+    std::unique_ptr<NestedXServer> nested_;
+};
+
+}  // namespace
 
 // The application: one main window; the program ends when it closes.
 class CCorvaneApp : public wxApp {
   public:
-    bool OnInit() override {
-        desktop_ = X11Desktop::Connect();
-        if (!desktop_) {
-            std::fprintf(stderr, "tessaly: cannot open the X display (DISPLAY is %s)\n",
-                         std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "unset");
+    bool Initialize(int& argumentCount, wxChar** arguments) override {
+        session_ = ClassifySession(ReadSessionVariables());
+        // The program's windows are X windows wherever an X server answers, as its desktop
+        // expects (GTK prefers a Wayland compositor). Without one, GTK may still open the
+        // compositor directly, which is enough to say so in a dialog.
+        sessionDesktop_ = X11Desktop::Connect();
+        if (sessionDesktop_) {
+            setenv("GDK_BACKEND", "x11", 0);
+        }
+        if (!wxApp::Initialize(argumentCount, arguments)) {
+            std::fprintf(stderr, "tessaly: %s\n",
+                         NoXServerExplanation(session_, Variable("DISPLAY")).c_str());
             return false;
         }
+        return true;
+    }
+
+    bool OnInit() override {
+        if (!sessionDesktop_) {
+            const std::string text = NoXServerExplanation(session_, Variable("DISPLAY"));
+            std::fprintf(stderr, "tessaly: %s\n", text.c_str());
+            wxMessageBox(wxString::FromUTF8(text), "Tessaly", wxOK | wxICON_ERROR);
+            return false;
+        }
+        desktop_.emplace(*sessionDesktop_);
         program_.emplace(RunningProgramPlaces(argv[0].utf8_string()));
         program_->PrintRefusals(stderr, "tessaly");
         // The skin and the board display draw with the user's pictures too.
         UseResourcePictures(program_->Pictures().pictures);
-        auto window = new CCorvaneDlg({.desktop = *desktop_, .program = *program_});
+        const bool wayland = session_ == SessionKind::Wayland;
+        launcher_.emplace(BrowserLauncherSetup{
+            .services = launchServices_,
+            .profile = BrowserProfileFolder(Variable("XDG_CACHE_HOME"), Variable("HOME"))
+                           .value_or(std::filesystem::path()),
+            .nested = wayland,
+            .runningAsRoot = geteuid() == 0,
+            .nestedDisplayInUse = [this](const std::string& name) { UseNestedDisplay(name); }});
+        MainWindowSetup setup{.desktop = *desktop_,
+                              .program = *program_,
+                              .openInOwnBrowser = [this](std::string_view address) {
+                                  return launcher_->Open(address);
+                              }};
+        if (wayland) {
+            setup.browsersMayBeHidden = [this] {
+                return &desktop_->Current() == sessionDesktop_.get();
+            };
+        }
+        auto window = new CCorvaneDlg(std::move(setup));
         SetTopWindow(window);
         window->Show();
         window->Start();
@@ -37,13 +117,32 @@ class CCorvaneApp : public wxApp {
     }
 
     int OnExit() override {
-        // The windows are gone by now; the desktop they used goes last.
+        // The windows are gone by now; the desktops they used go last, the nested server (in
+        // the launch services) after its connection.
         desktop_.reset();
+        nestedDesktop_.reset();
+        sessionDesktop_.reset();
         return wxApp::OnExit();
     }
 
   private:
-    std::unique_ptr<X11Desktop> desktop_;
+    // The game's browser runs in the nested server: the program reads and plays there.
+    void UseNestedDisplay(const std::string& name) {
+        std::unique_ptr<X11Desktop> nested = X11Desktop::Connect(name.c_str());
+        if (!nested) {
+            return;
+        }
+        desktop_->Use(*nested);
+        nestedDesktop_ = std::move(nested);
+    }
+
+    SessionKind session_ = SessionKind::None;
+    // Declared before the desktops, so it ends (with the nested server) after them.
+    LinuxLaunchServices launchServices_;
+    std::unique_ptr<X11Desktop> sessionDesktop_;
+    std::unique_ptr<X11Desktop> nestedDesktop_;
+    std::optional<SwitchableDesktop> desktop_;
+    std::optional<BrowserLauncher> launcher_;
     // Made once at start, for every window.
     std::optional<ProgramStart> program_;
 };
