@@ -66,6 +66,9 @@ std::unique_ptr<PracticeBrowser> PracticeBrowser::Open(const std::string& displa
                                      "--disable-component-update",
                                      "--disable-sync",
                                      "--test-type",
+                                     // On the private display even where the test runs inside
+                                     // a Wayland session, which Chromium would open instead.
+                                     "--ozone-platform=x11",
                                      "--user-data-dir=" + profile,
                                      "--window-position=40,40"};
     if (kind == PracticeWindow::App) {
