@@ -16,6 +16,7 @@
 #include "app/session_kind.h"
 #include "platform/switchable_desktop.h"
 #include "platform/x11/linux_launch.h"
+#include "platform/x11/loopback_page_server.h"
 #include "platform/x11/x11_desktop.h"
 #include "ui/wx/c_corvane_dlg.h"
 #include "ui/wx/wx_picture.h"
@@ -143,6 +144,7 @@ class CCorvaneApp : public wxApp {
     std::unique_ptr<X11Desktop> nestedDesktop_;
     std::optional<SwitchableDesktop> desktop_;
     std::optional<BrowserLauncher> launcher_;
+    std::unique_ptr<LoopbackPageServer> pageServer_;
     // Made once at start, for every window.
     std::optional<ProgramStart> program_;
 };

@@ -176,7 +176,11 @@ void CCorvaneDlg::OpenPracticePage() {
     if (!setup_.openInOwnBrowser) {
         return;
     }
-    OpenInOwnBrowser("file://" + page.string());
+    std::string address = setup_.practiceAddress ? setup_.practiceAddress(page) : std::string();
+    if (address.empty()) {
+        address = "file://" + page.string();
+    }
+    OpenInOwnBrowser(address);
 }
 
 bool CCorvaneDlg::BrowsersMayBeHidden() const {

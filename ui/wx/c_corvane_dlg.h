@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
@@ -29,6 +30,9 @@ struct MainWindowSetup {
     // The program's own browser, for the game's page and the practice page; none: the game's
     // page goes to the default browser and the practice page cannot be opened.
     std::function<LaunchOutcome(std::string_view address)> openInOwnBrowser;
+    // The address the practice page is served at (see LoopbackPageServer); none, or an empty
+    // answer: its file:// address.
+    std::function<std::string(const std::filesystem::path& page)> practiceAddress;
     // Whether browsers the user started may be out of sight (see HiddenBrowsersNotice); none:
     // never.
     std::function<bool()> browsersMayBeHidden;
