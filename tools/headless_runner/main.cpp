@@ -17,6 +17,7 @@
 #include "app/null_front_end.h"
 #include "app/play_cycle.h"
 #include "app/program_start.h"
+#include "app/session_kind.h"
 #include "diagnostics/diagnostic_log.h"
 #include "platform/x11/x11_desktop.h"
 #include "practice_title.h"
@@ -274,7 +275,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessaly-headless: %s\n%s", whyNot.c_str(), kRunUsage);
         return kUsage;
     }
-    std::unique_ptr<X11Desktop> desktop = X11Desktop::Connect();
+    // On a Wayland session DISPLAY is Xwayland, which reads each window but not the screen.
+    const bool wayland = ClassifySession(ReadSessionVariables()) == SessionKind::Wayland;
+    std::unique_ptr<X11Desktop> desktop =
+        X11Desktop::Connect(nullptr, X11Desktop::CaptureMethod::SharedMemoryIfAvailable,
+                            wayland ? X11Desktop::ScreenSource::EachWindow
+                                    : X11Desktop::ScreenSource::RootWhereReadable);
     if (!desktop) {
         std::fprintf(stderr, "tessaly-headless: cannot open the X display (DISPLAY is %s)\n",
                      std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "unset");

@@ -68,7 +68,12 @@ class CCorvaneApp : public wxApp {
         // The program's windows are X windows wherever an X server answers, as its desktop
         // expects (GTK prefers a Wayland compositor). Without one, GTK may still open the
         // compositor directly, which is enough to say so in a dialog.
-        sessionDesktop_ = X11Desktop::Connect();
+        // Xwayland reads the screen as a whole as black (or not at all): there each window is
+        // read on its own.
+        sessionDesktop_ = X11Desktop::Connect(
+            nullptr, X11Desktop::CaptureMethod::SharedMemoryIfAvailable,
+            session_ == SessionKind::Wayland ? X11Desktop::ScreenSource::EachWindow
+                                             : X11Desktop::ScreenSource::RootWhereReadable);
         if (sessionDesktop_) {
             setenv("GDK_BACKEND", "x11", 0);
         }
