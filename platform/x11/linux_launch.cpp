@@ -233,4 +233,21 @@ NestedXServer::~NestedXServer() {
     waitpid(pid_, nullptr, 0);
 }
 
+bool LinuxLaunchServices::MakePrivateFolder(const std::filesystem::path& folder) {
+    return tessaly::MakePrivateFolder(folder);
+}
+
+std::optional<std::string> LinuxLaunchServices::NestedDisplay() {
+    if (nested_ && !nested_->Running()) {
+        nested_.reset();
+    }
+    if (!nested_) {
+        nested_ = NestedXServer::Start("Tessaly - the game");
+    }
+    if (!nested_) {
+        return std::nullopt;
+    }
+    return nested_->display();
+}
+
 }  // namespace tessaly

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/launch_services.h"
+
 namespace tessaly {
 
 // The absolute path of an executable found on PATH; empty when there is none.
@@ -53,6 +55,22 @@ class NestedXServer {
 
     pid_t pid_;
     std::string display_;
+};
+
+// The launch services of a Linux desktop; the nested X server is started on first use and again
+// after the user closed its window, and ends with this object.
+class LinuxLaunchServices : public LaunchServices {
+  public:
+    std::string FindProgram(std::string_view name) override { return FindOnPath(name); }
+    bool MakePrivateFolder(const std::filesystem::path& folder) override;
+    std::optional<std::string> NestedDisplay() override;
+    bool StartProgram(const std::vector<std::string>& arguments,
+                      const std::string& display) override {
+        return StartBackgroundProgram(arguments, display);
+    }
+
+  private:
+    std::unique_ptr<NestedXServer> nested_;
 };
 
 }  // namespace tessaly

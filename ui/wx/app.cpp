@@ -29,35 +29,6 @@ std::string Variable(const char* name) {
     return value != nullptr ? value : std::string();
 }
 
-// The system's side of the browser launcher; the nested X server is started on first use and
-// again after the user closed its window.
-class LinuxLaunchServices : public LaunchServices {
-  public:
-    std::string FindProgram(std::string_view name) override { return FindOnPath(name); }
-    bool MakePrivateFolder(const std::filesystem::path& folder) override {
-        return tessaly::MakePrivateFolder(folder);
-    }
-    std::optional<std::string> NestedDisplay() override {
-        if (nested_ && !nested_->Running()) {
-            nested_.reset();
-        }
-        if (!nested_) {
-            nested_ = NestedXServer::Start("Tessaly - the game");
-        }
-        if (!nested_) {
-            return std::nullopt;
-        }
-        return nested_->display();
-    }
-    bool StartProgram(const std::vector<std::string>& arguments,
-                      const std::string& display) override {
-        return StartBackgroundProgram(arguments, display);
-    }
-
-  private:
-    std::unique_ptr<NestedXServer> nested_;
-};
-
 }  // namespace
 
 // The application: one main window; the program ends when it closes.
