@@ -54,8 +54,7 @@ std::string NoXServerExplanation(SessionKind session, std::string_view displayNa
         text +=
             "This desktop runs on Wayland without Xwayland, the X server that X11 programs "
             "such as Tessaly need there. Install it (Debian: xwayland) or turn it on in the "
-            "desktop's settings, then start Tessaly again.\n\n";
-        text += kWhatWorks;
+            "desktop's settings, then start Tessaly again.";
     } else {
         text += "Tessaly needs an X11 desktop, or a Wayland desktop with Xwayland.";
     }

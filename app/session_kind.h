@@ -37,7 +37,8 @@ inline constexpr std::string_view kBrowsersHiddenStatus = "Browsers hidden (Wayl
 // The dialog shown once a run when that status first appears.
 std::string BrowsersHiddenExplanation();
 
-// The dialog shown when no X server answers at all; the display name is DISPLAY's value, empty
+// The dialog shown when no X server answers at all (Tessaly's own nested server needs one to
+// show its window, so there is no way round it); the display name is DISPLAY's value, empty
 // when unset.
 std::string NoXServerExplanation(SessionKind session, std::string_view displayName);
 
