@@ -44,6 +44,8 @@ struct FrontEnd {
     DialogHost& dialogs;
     TimerHost& timers;
     MessagePump& pump;
+    // None where every browser is in sight.
+    HiddenBrowsersNotice* hiddenBrowsers = nullptr;
 };
 
 // The program behind the main window: the screen reader, the solver, the executor and the

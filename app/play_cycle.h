@@ -57,6 +57,18 @@ struct PlayPause {
     friend bool operator==(const PlayPause&, const PlayPause&) = default;
 };
 
+// Where browsers the user starts can be out of the program's sight (a Wayland session, where
+// they open windows no X11 client can see), the status line says so instead of
+// "Game Not Found", and the user is told once a run what works there.
+class HiddenBrowsersNotice {
+  public:
+    virtual ~HiddenBrowsersNotice() = default;
+    // Whether a browser the user started may be there unseen, right now.
+    virtual bool BrowsersMayBeHidden() const = 0;
+    // Shows the explanation; may return before the user has read it.
+    virtual void ShowExplanation() = 0;
+};
+
 // Everything the play cycle works with. All of it is used on the user-interface thread only.
 struct PlayCycleContext {
     TimerHost& timers;
@@ -69,6 +81,8 @@ struct PlayCycleContext {
     BoardDisplayModel& display;
     GameStatistics& statistics;
     ProgramSettings& settings;
+    // None where every browser is in sight (an X11 session, Windows).
+    HiddenBrowsersNotice* hiddenBrowsers = nullptr;
 };
 
 // The program's main loop, made of the main window's timers: the monitor finds the game and
@@ -152,6 +166,8 @@ class PlayCycle : public PlayMode {
     void ActivateGame();
     // Pauses while the browser would drop our input; true when play may act.
     bool CheckInputReaches();
+    // The status line while no browser window is found.
+    void ReportNoBrowser();
 
     void OnMonitor();
     void OnAutoPlayStep();
@@ -169,6 +185,7 @@ class PlayCycle : public PlayMode {
     bool frontWait_ = false;
     bool readyForAction_ = true;
     bool clockEnabled_ = false;
+    bool hiddenBrowsersExplained_ = false;
     std::chrono::system_clock::time_point playStartTime_{};
     PlayPause pause_;
     std::chrono::system_clock::time_point pauseStarted_{};

@@ -2,6 +2,7 @@
 
 #include "app/play_again_rules.h"
 #include "app/play_cycle.h"
+#include "app/session_kind.h"
 #include "app/support_library.h"
 
 namespace tessaly {
@@ -60,7 +61,7 @@ void PlayCycle::OnMonitor() {
         if (game.IsGameLocated() || game.FindGameArea()) {
             MonitorStep();
         } else if (!game.HasBrowserWindow()) {
-            SetStatus(status_text::kGameNotFound);
+            ReportNoBrowser();
         } else if (!game.IsGameLocated()) {
             SetStatus(game.BrowserSettling()      ? status_text::kSearchingSettling
                       : game.BrowserSizeRefused() ? status_text::kBrowserSizeRefused
@@ -68,6 +69,19 @@ void PlayCycle::OnMonitor() {
         }
     }
     context_.timers.StartTimer(TimerId::Monitor, kMonitorPeriod);
+}
+
+void PlayCycle::ReportNoBrowser() {
+    HiddenBrowsersNotice* notice = context_.hiddenBrowsers;
+    if (notice == nullptr || !notice->BrowsersMayBeHidden()) {
+        SetStatus(status_text::kGameNotFound);
+        return;
+    }
+    SetStatus(kBrowsersHiddenStatus);
+    if (!hiddenBrowsersExplained_) {
+        hiddenBrowsersExplained_ = true;
+        notice->ShowExplanation();
+    }
 }
 
 void PlayCycle::OnAutoPlayStep() {

@@ -44,6 +44,9 @@ start_private_display() {  # [screen geometry, default 1280x800x24]
         return 1
     fi
     export DISPLAY=":$number"
+    # Programs started on the private display must not open on a developer's Wayland session
+    # instead (GTK and Chromium prefer the compositor when they find one).
+    unset WAYLAND_DISPLAY
     if ! poll_until 150 xprop -root; then
         echo "Xvfb did not answer on $DISPLAY" >&2
         stop_private_display

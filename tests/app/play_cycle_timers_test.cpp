@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/play_cycle_fixture.h"
+#include "app/session_kind.h"
 
 namespace tessaly {
 namespace {
@@ -290,6 +291,46 @@ TEST_F(PlayCycleTest, TheMonitorLeavesTheGameAloneWhileABugReportIsWritten) {
     desktop_.DestroyWindow(report);
     loop_.RunFor(500);
     EXPECT_EQ(game_.reads.size(), 1u);
+}
+
+// A Wayland session: browsers the user starts are out of sight until the program's own runs.
+class CountingNotice : public HiddenBrowsersNotice {
+  public:
+    bool hidden = true;
+    int shown = 0;
+    bool BrowsersMayBeHidden() const override { return hidden; }
+    void ShowExplanation() override { ++shown; }
+};
+
+TEST_F(PlayCycleTest, HiddenBrowsersAreSaidOnTheStatusLineAndExplainedOnce) {
+    CountingNotice notice;
+    PlayCycle cycle{{.timers = loop_,
+                     .game = game_,
+                     .pointer = pointer_,
+                     .clock = clock_,
+                     .desktop = desktop_,
+                     .skin = skin_,
+                     .display = display_,
+                     .statistics = statistics_,
+                     .settings = settings_,
+                     .hiddenBrowsers = &notice}};
+    loop_.SetTimerHandler([&](TimerId id) { cycle.OnTimer(id); });
+    cycle.ResetCycleFlags();
+    cycle.StartTimers();
+    desktop_.DestroyWindow(game_.browser);
+
+    loop_.RunFor(3000);
+    EXPECT_EQ(Slot(SkinLayout::kStatusSlot), kBrowsersHiddenStatus);
+    EXPECT_EQ(notice.shown, 1) << "once a run, not once a tick";
+
+    // The program's own browser runs in its nested server: nothing is hidden any more.
+    notice.hidden = false;
+    loop_.RunFor(1000);
+    EXPECT_EQ(Slot(SkinLayout::kStatusSlot), status_text::kGameNotFound);
+    notice.hidden = true;
+    loop_.RunFor(1000);
+    EXPECT_EQ(Slot(SkinLayout::kStatusSlot), kBrowsersHiddenStatus);
+    EXPECT_EQ(notice.shown, 1);
 }
 
 }  // namespace

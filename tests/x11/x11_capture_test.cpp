@@ -89,5 +89,56 @@ INSTANTIATE_TEST_SUITE_P(Methods, X11CaptureTest,
                          ::testing::Values(X11Desktop::CaptureMethod::SharedMemoryIfAvailable,
                                            X11Desktop::CaptureMethod::PlainRequests));
 
+// The route of a rootless X server (Xwayland), taken on Xvfb by asking for it: the screen
+// composed from the windows' own contents, the front window over the one behind it, nothing
+// (black) where no X client window is - frames included, which the window manager draws.
+class X11WindowCaptureTest : public X11DesktopTest,
+                             public ::testing::WithParamInterface<X11Desktop::CaptureMethod> {};
+
+TEST_P(X11WindowCaptureTest, ScreenIsComposedFromTheWindowsInStackingOrder) {
+    constexpr Color kFrontColour = MakeColor(0xCC, 0x33, 0x11);
+    const Window back =
+        Open({.x = 200, .y = 200, .width = 200, .height = 120, .background = kWindowPixel}).id();
+    TestWindow& frontWindow =
+        Open({.x = 320, .y = 260, .width = 150, .height = 100, .background = 0xCC3311});
+    frontWindow.Raise();
+    const Rect backArea = ClientRect(back);
+    const Rect frontArea = ClientRect(frontWindow.id());
+    ASSERT_LT(frontArea.left, backArea.right);
+    ASSERT_LT(frontArea.top, backArea.bottom);
+
+    std::unique_ptr<X11Desktop> capturer = X11Desktop::Connect(
+        displayName().c_str(), GetParam(), X11Desktop::ScreenSource::EachWindow);
+    ASSERT_TRUE(capturer);
+    ASSERT_TRUE(capturer->CapturesFromWindows());
+    // From 10 pixels left of and above the back window to 10 past the front one.
+    const Rect area{backArea.left - 10, backArea.top - 10, frontArea.right + 9,
+                    frontArea.bottom + 9};
+    std::optional<Image> picture;
+    // The raise reaches the stacking order asynchronously.
+    ASSERT_TRUE(WaitUntil([&] {
+        picture = capturer->CaptureScreen(area);
+        return picture &&
+               picture->pixel(frontArea.left - area.left, frontArea.top - area.top) == kFrontColour;
+    }));
+    ASSERT_EQ(picture->size(), (Size{area.Width(), area.Height()}));
+    const auto local = [&](const Rect& screen) {  // right and bottom exclusive to inclusive
+        return Rect{screen.left - area.left, screen.top - area.top, screen.right - 1 - area.left,
+                    screen.bottom - 1 - area.top};
+    };
+    EXPECT_TRUE(AllOf(*picture, local(frontArea), kFrontColour)) << "the front window whole";
+    EXPECT_TRUE(AllOf(*picture,
+                      local({backArea.left, backArea.top, frontArea.left - 1, backArea.bottom}),
+                      kWindowColour))
+        << "the back window left of the front one's frame";
+    EXPECT_TRUE(AllOf(*picture, {0, 0, area.Width() - 1, 4}, 0x000000))
+        << "above the back window and its frame's title: no X client there";
+    EXPECT_EQ(picture->pixel(area.Width() - 1, 0), 0x000000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, X11WindowCaptureTest,
+                         ::testing::Values(X11Desktop::CaptureMethod::SharedMemoryIfAvailable,
+                                           X11Desktop::CaptureMethod::PlainRequests));
+
 }  // namespace
 }  // namespace tessaly

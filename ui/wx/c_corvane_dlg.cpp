@@ -2,15 +2,17 @@
 
 #include <wx/app.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 
+#include "app/session_kind.h"
 #include "app/skin_layout.h"
 #include "app/startup.h"
+#include "app/web_pages.h"
 #include "app/window_resources.h"
 #include "diagnostics/diagnostic_log.h"
 #include "res/program_resources.h"
 #include "ui/wx/c_about_dlg.h"
 #include "ui/wx/menus.h"
-#include "ui/wx/practice_launcher.h"
 #include "ui/wx/what_tessaly_sees.h"
 #include "ui/wx/wx_picture.h"
 
@@ -30,6 +32,8 @@ CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
               assistant_->OnTimer(id);
           }
       }),
+      web_(setup_.openInOwnBrowser ? std::function<void()>([this] { OpenGamePage(); })
+                                   : std::function<void()>()),
       support_(setup_.program.Places(),
                [this] {
                    const GameScreen& screen = assistant_->Screen();
@@ -56,7 +60,8 @@ CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
                       .support = support_,
                       .dialogs = *this,
                       .timers = timers_,
-                      .pump = pump_};
+                      .pump = pump_,
+                      .hiddenBrowsers = setup_.browsersMayBeHidden ? this : nullptr};
     assistant_ = setup_.program.MakeAssistant(setup_.desktop, frontEnd, clock_);
     SetSkinLayout(&assistant_->Skin());
     BindEvents();
@@ -133,9 +138,61 @@ void CCorvaneDlg::OnCommand(int command) {
             ShowWhatTessalySees(this, *assistant_);
             break;
         case ExtraCommand::PracticeGame:
-            OpenPracticeGame(setup_.program.Places().practicePage);
+            OpenPracticePage();
             break;
     }
+}
+
+void CCorvaneDlg::OpenInOwnBrowser(std::string_view address) {
+    const LaunchOutcome outcome = setup_.openInOwnBrowser(address);
+    if (outcome != LaunchOutcome::Started) {
+        wxMessageBox(wxString::FromUTF8(std::string(LaunchOutcomeText(outcome))), "Tessaly",
+                     wxOK | wxICON_WARNING, this);
+    }
+}
+
+void CCorvaneDlg::OpenGamePage() {
+    const std::string address(PageAddress(WebPage::GamePage));
+    const LaunchOutcome outcome = setup_.openInOwnBrowser(address);
+    if (outcome == LaunchOutcome::Started) {
+        return;
+    }
+    // Where the user's own browsers are in sight, the default one still shows the game.
+    if (outcome == LaunchOutcome::NoBrowser && !setup_.browsersMayBeHidden) {
+        OpenInBrowser(address);
+        return;
+    }
+    wxMessageBox(wxString::FromUTF8(std::string(LaunchOutcomeText(outcome))), "Tessaly",
+                 wxOK | wxICON_WARNING, this);
+}
+
+void CCorvaneDlg::OpenPracticePage() {
+    const std::filesystem::path& page = setup_.program.Places().practicePage;
+    if (page.empty()) {
+        wxMessageBox("The practice game's page is not installed beside Tessaly.", "Tessaly",
+                     wxOK | wxICON_WARNING, this);
+        return;
+    }
+    if (!setup_.openInOwnBrowser) {
+        return;
+    }
+    std::string address = setup_.practiceAddress ? setup_.practiceAddress(page) : std::string();
+    if (address.empty()) {
+        address = "file://" + page.string();
+    }
+    OpenInOwnBrowser(address);
+}
+
+bool CCorvaneDlg::BrowsersMayBeHidden() const {
+    return setup_.browsersMayBeHidden && setup_.browsersMayBeHidden();
+}
+
+void CCorvaneDlg::ShowExplanation() {
+    // After the timer's handler: a modal dialog inside it would hold the monitor.
+    CallAfter([this] {
+        wxMessageBox(wxString::FromUTF8(BrowsersHiddenExplanation()), "Tessaly on Wayland",
+                     wxOK | wxICON_INFORMATION, this);
+    });
 }
 
 void CCorvaneDlg::OnClose(wxCloseEvent&) {
