@@ -19,7 +19,7 @@
 #include "app/program_start.h"
 #include "diagnostics/diagnostic_log.h"
 #include "platform/x11/x11_desktop.h"
-#include "practice_title.h"
+#include "practice/title/progress_title.h"
 #include "run_options.h"
 
 namespace tessaly {
@@ -59,12 +59,12 @@ class PracticeWatcher {
             if (!desktop_.IsWindow(window_)) {
                 return false;
             }
-            Note(ParsePracticeTitle(desktop_.GetWindowTitle(window_)));
+            Note(ParseProgressTitle(desktop_.GetWindowTitle(window_)));
             return true;
         }
         for (const WindowHandle window : desktop_.TopLevelWindows()) {
-            const std::optional<PracticeProgress> progress =
-                ParsePracticeTitle(desktop_.GetWindowTitle(window));
+            const std::optional<ProgressTitle> progress =
+                ParseProgressTitle(desktop_.GetWindowTitle(window));
             if (progress) {
                 window_ = window;
                 firstGame_ = progress->game;
@@ -87,7 +87,7 @@ class PracticeWatcher {
     }
 
   private:
-    void Note(const std::optional<PracticeProgress>& progress) {
+    void Note(const std::optional<ProgressTitle>& progress) {
         if (!progress) {
             return;
         }
@@ -101,7 +101,7 @@ class PracticeWatcher {
     const Desktop& desktop_;
     WindowHandle window_ = kNoWindow;
     int firstGame_ = 0;
-    PracticeProgress last_;
+    ProgressTitle last_;
     bool titleChanged_ = false;
 };
 
