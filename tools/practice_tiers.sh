@@ -128,6 +128,12 @@ tessaly_library(tessaly_practice DEPS tessaly_base tessaly_board tessaly_practic
     tessaly_practice_screens tessaly_practice_title)
 EOF
 
+# The libraries beside practice/ that include a tier below the game declare that tier.
+sed -i 's/DEPS tessaly_base tessaly_scrape tessaly_practice)/DEPS tessaly_base tessaly_scrape tessaly_practice_art)/' \
+    tools/glyph_table_generator/CMakeLists.txt
+sed -i 's/DEPS tessaly_base tessaly_platform tessaly_paint tessaly_practice)/DEPS tessaly_base tessaly_platform tessaly_paint tessaly_practice_screens tessaly_practice)/' \
+    practice/host/CMakeLists.txt
+
 # The page's module follows the game's link closure already; the check and the probe leave its
 # folder for the tests'.
 python3 - <<'EOF'
