@@ -52,9 +52,8 @@ Rect ScoreArea(Point origin);
 Rect TokensArea(Point origin);
 
 // The board's grid: 10 columns, and rows whose number, pitch and open-cell threshold depend on
-// the difficulty. On the board, in play-area coordinates, column c starts at x 47 + 49c and row r
-// at y 109 + r pitch; on the preview (the start snapshot, the board scaled by about 0.6) columns
-// are 30 pixels wide and the rows share its 200 pixels.
+// the difficulty. Its cells are counted on the board, in play-area coordinates, and matched on
+// the preview (the start snapshot, the board scaled by about 0.6), whose rows share its height.
 constexpr int kGridColumns = 10;
 struct GridShape {
     int rows;
