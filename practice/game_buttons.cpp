@@ -28,7 +28,7 @@ class AreaList {
     // A tool of the tool bar, when it shows: the whole face of its tool-bar button, the slot
     // the reader searches, which the practice leaves undrawn around the icon. The reader clicks
     // anywhere in that slot without narrowing it to the icon; the icon alone would miss three
-    // clicks in four (practice/README.md).
+    // clicks in four (practice/docs/play_rules.md).
     void AddTool(GameButton button, ElementKind kind, const Rect& face) {
         if (const std::optional<Rect> drawn = Drawing(kind)) {
             areas_.push_back({button, 0, Union(face, *drawn)});

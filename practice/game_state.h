@@ -5,6 +5,7 @@
 
 #include "base/geometry.h"
 #include "board/difficulty.h"
+#include "practice/title/progress_title.h"
 
 namespace tessaly {
 
@@ -110,6 +111,8 @@ struct GameProgress {
     bool completed = false;  // this game's last piece is in
     int gamesCompleted = 0;
     friend bool operator==(const GameProgress&, const GameProgress&) = default;
+
+    ProgressTitle Title() const { return {gameNumber, piecesPlaced, pieceCount, completed}; }
 };
 
 }  // namespace tessaly

@@ -6,10 +6,11 @@
 
 namespace tessaly {
 
-// Where the reader looks, as offsets from the game origin. The practice screens place every
-// element by these rectangles, and the cross-matching tests search them, so both sides share
-// one statement of the reader's geometry. Works in page and window coordinates alike: the
-// result is in the coordinates of the origin.
+// The site's geometry as the practice game states it: where each screen family puts its
+// elements, as offsets from the family's origin. The practice screens place every element by
+// these rectangles and the cross-matching tests search them. The program states the same layout
+// for itself; a test holds the two equal, so a wrong number on either side shows. Works in page
+// and window coordinates alike: the result is in the coordinates of the origin.
 
 constexpr int kSlotCount = 31;
 using SlotRects = std::array<Rect, kSlotCount>;

@@ -9,6 +9,8 @@
 #include "base/image.h"
 #include "base/resource_registry.h"
 #include "board/board_model.h"
+#include "board/game_layout.h"
+#include "board/state_string.h"
 #include "discovery/browser_adjuster.h"
 #include "discovery/browser_finder.h"
 #include "platform/desktop.h"
@@ -17,14 +19,9 @@
 #include "scrape/text_recog.h"
 #include "screen/board_reader.h"
 #include "screen/play_mode.h"
-#include "screen/slot_rects.h"
 #include "screen/slot_tests.h"
 
 namespace tessaly {
-
-// The state string's characters: a slot's thing is present or not.
-constexpr char kPresent = 'X';
-constexpr char kAbsent = '.';
 
 // How the game draws the numbers of its game-over screen, and how they are read: the score in
 // near-black on white, the tokens in white on black, both cut into glyphs at blank columns with
@@ -107,7 +104,7 @@ class GameScreen {
     void ReadMenus();
     void ReadListScreen();
     void CaptureSlotImages();
-    int ReadNumber(const Rect& offsets, const NumberInk& ink);
+    int ReadNumber(const Rect& area, const NumberInk& ink);
 
     // A slot test in the slot's current rectangle; narrows the slot on a match.
     bool Finds(const SlotTest& test);

@@ -30,6 +30,7 @@
 #include "practice/screen_catalog.h"
 #include "practice/screen_layout.h"
 #include "practice/screen_render.h"
+#include "practice/title/progress_title.h"
 
 namespace tessaly {
 namespace {
@@ -378,15 +379,7 @@ void PracticeBrowser::GameChanged() {
 }
 
 void PracticeBrowser::UpdateTitle() {
-    const GameProgress progress = game_.Progress();
-    std::string title = "Tessaly practice \xE2\x80\x94 game " +
-                        std::to_string(progress.gameNumber) + ", " +
-                        std::to_string(progress.piecesPlaced) + "/" +
-                        std::to_string(progress.pieceCount) + " placed";
-    if (progress.completed) {
-        title += ", completed";
-    }
-    const std::wstring wide = Widen(title + " - Chromium");
+    const std::wstring wide = Widen(FormatProgressTitle(game_.Progress().Title()) + " - Chromium");
     if (wide != title_) {
         title_ = wide;
         SetWindowTextW(browser_, title_.c_str());

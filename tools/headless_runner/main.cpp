@@ -25,7 +25,7 @@
 #include "platform/x11/linux_launch.h"
 #include "platform/x11/loopback_page_server.h"
 #include "platform/x11/x11_desktop.h"
-#include "practice_title.h"
+#include "practice/title/progress_title.h"
 #include "run_options.h"
 
 namespace tessaly {
@@ -65,12 +65,12 @@ class PracticeWatcher {
             if (!desktop_.IsWindow(window_)) {
                 return false;
             }
-            Note(ParsePracticeTitle(desktop_.GetWindowTitle(window_)));
+            Note(ParseProgressTitle(desktop_.GetWindowTitle(window_)));
             return true;
         }
         for (const WindowHandle window : desktop_.TopLevelWindows()) {
-            const std::optional<PracticeProgress> progress =
-                ParsePracticeTitle(desktop_.GetWindowTitle(window));
+            const std::optional<ProgressTitle> progress =
+                ParseProgressTitle(desktop_.GetWindowTitle(window));
             if (progress) {
                 window_ = window;
                 firstGame_ = progress->game;
@@ -93,7 +93,7 @@ class PracticeWatcher {
     }
 
   private:
-    void Note(const std::optional<PracticeProgress>& progress) {
+    void Note(const std::optional<ProgressTitle>& progress) {
         if (!progress) {
             return;
         }
@@ -107,7 +107,7 @@ class PracticeWatcher {
     const Desktop& desktop_;
     WindowHandle window_ = kNoWindow;
     int firstGame_ = 0;
-    PracticeProgress last_;
+    ProgressTitle last_;
     bool titleChanged_ = false;
 };
 

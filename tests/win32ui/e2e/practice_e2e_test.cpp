@@ -5,16 +5,23 @@
 #include "config/config.h"
 #include "e2e/desktop_session.h"
 #include "platform/win32/win32_capture.h"
+#include "platform/win32/win32_text.h"
 #include "practice/game_play.h"
 #include "practice/screen_catalog.h"
 #include "practice/screen_model.h"
 #include "practice/screen_render.h"
+#include "practice/title/progress_title.h"
 #include "window_test_support.h"
 
 namespace tessaly {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The progress the practice browser's title shows; nothing for any other title.
+std::optional<ProgressTitle> ProgressOf(HWND window) {
+    return ParseProgressTitle(Utf8FromWide(TitleOf(window)));
+}
 
 constexpr int kPlusKey = 0xBB;  // VK_OEM_PLUS
 constexpr int kAutoPlayButton = 1003;
@@ -113,7 +120,8 @@ TEST_F(PracticeE2eTest, BrowserShowsTheGameAndZoomsAsABrowser) {
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(PageSize().cx, kPageWidth);
     EXPECT_EQ(PageSize().cy, kPageHeight);
-    EXPECT_EQ(TitleOf(window_).rfind(L"Tessaly practice \u2014 game 1, 0/", 0), 0u)
+    const std::optional<ProgressTitle> progress = ProgressOf(window_);
+    EXPECT_TRUE(progress && progress->game == 1 && progress->placed == 0)
         << std::filesystem::path(TitleOf(window_)).string();
     const Image expected = PracticeGame(0, 5).Render();
     ASSERT_TRUE(PumpUntil([&] { return SamePixels(PageCapture(), expected); }, 10s))
@@ -224,7 +232,7 @@ TEST_F(PracticeE2eTest, TessalyPlaysAWholeGameAfterAClickOnAutoPlay) {
     const auto start = std::chrono::steady_clock::now();
     ClickAt({(button.left + button.right) / 2, (button.top + button.bottom) / 2});
     const bool nextGame =
-        PumpUntil([&] { return TitleOf(window_).find(L"game 2,") != std::wstring::npos; }, 600s);
+        PumpUntil([&] { return ProgressOf(window_).value_or(ProgressTitle{}).game == 2; }, 600s);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
     RecordProperty("game_seconds", static_cast<int>(seconds.count()));
