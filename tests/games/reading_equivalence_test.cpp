@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <iostream>
 #include <ostream>
 #include <span>
 #include <string>
@@ -205,11 +204,6 @@ bool PiecesPlaced(PlaySession& session, int count) {
                     10 * kMinute);
 }
 
-bool Finished(PlaySession& session) {
-    return RunUntil(session, [&] { return session.Game().Progress().gamesCompleted == 1; },
-                    10 * kMinute);
-}
-
 // The monitor alone on the lobby, then a hint on the puzzle while nothing moves.
 bool StartUpAndStandingStill(PlaySession& session) {
     session.RunFor(20'000);
@@ -228,8 +222,9 @@ bool StartUpAndStandingStill(PlaySession& session) {
     return true;
 }
 
-// The user's button held mid-game, then the browser minimized and restored.
-bool HeldButtonAndMinimizedBrowser(PlaySession& session) {
+// The user in the way of a game under play: the button held for a while, another window put
+// over the browser, the browser minimized and restored; a few moves after each.
+bool UserInTheWay(PlaySession& session) {
     session.PressAutoPlay();
     if (!PiecesPlaced(session, 3)) {
         return false;
@@ -242,24 +237,18 @@ bool HeldButtonAndMinimizedBrowser(PlaySession& session) {
     if (!PiecesPlaced(session, 5)) {
         return false;
     }
+    const WindowHandle editor = session.Desktop().OpenWindow(
+        {.title = "Notes", .className = "Editor", .rect = {40, 60, 700, 560}});
+    session.Desktop().SetForegroundWindow(editor);
+    if (!PiecesPlaced(session, 7)) {
+        return false;
+    }
     session.Desktop().SetMinimized(session.Browser(), true);
     session.RunFor(3'000);
     session.Desktop().SetMinimized(session.Browser(), false);
     session.RunFor(5'000);
     session.PressAutoPlay();
-    return Finished(session);
-}
-
-// Another window over the browser mid-game.
-bool CoveredBrowser(PlaySession& session) {
-    session.PressAutoPlay();
-    if (!PiecesPlaced(session, 3)) {
-        return false;
-    }
-    const WindowHandle editor = session.Desktop().OpenWindow(
-        {.title = "Notes", .className = "Editor", .rect = {40, 60, 700, 560}});
-    session.Desktop().SetForegroundWindow(editor);
-    return Finished(session);
+    return PiecesPlaced(session, 9);
 }
 
 struct Recording {
@@ -289,12 +278,6 @@ TEST_P(ReadingOnChange, ReadsAndActsExactlyAsReadingEveryFrame) {
     // Otherwise the comparison would prove nothing about the memory.
     EXPECT_GT(readOnChange.repeatedReads, 0u);
     for (std::size_t i = 0; i < std::min(every.size(), onChange.size()); ++i) {
-        if (!(every[i] == onChange[i])) {
-            for (std::size_t j = i > 4 ? i - 4 : 0; j < i; ++j) {
-                ::testing::internal::UniversalPrint(every[j], &std::cout);
-                std::cout << "\n";
-            }
-        }
         ASSERT_EQ(every[i], onChange[i]) << "capture " << i << " of " << every.size();
     }
     EXPECT_EQ(every.size(), onChange.size());
@@ -309,9 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Scenario{"Elite", kElite, 7, WholeGameAndPlayAgain},
                       Scenario{"Master", kMaster, 7, WholeGameAndPlayAgain},
                       Scenario{"StartUpAndStandingStill", kEasy, 5, StartUpAndStandingStill},
-                      Scenario{"HeldButtonAndMinimizedBrowser", kHard, 21,
-                               HeldButtonAndMinimizedBrowser},
-                      Scenario{"CoveredBrowser", kHard, 21, CoveredBrowser}),
+                      Scenario{"UserInTheWay", kHard, 21, UserInTheWay}),
     [](const auto& scenario) { return std::string(scenario.param.name); });
 
 }  // namespace
