@@ -47,8 +47,7 @@ std::string GameScreen::ReadScreen() {
     }
     capture_.CaptureWindowFrame(browserWindow_);
     // Areas of the desktop window are read live, not from the frame: nothing to remember.
-    if (readingMode_ == ReadingMode::kEveryFrame ||
-        browserWindow_ == desktop_.GetDesktopWindow()) {
+    if (readingMode_ == ReadingMode::kEveryFrame || browserWindow_ == desktop_.GetDesktopWindow()) {
         memo_.Forget();
         return ReadLocatedFrame(*area);
     }

@@ -20,8 +20,8 @@ bool SamePiece(const mainType& a, const mainType& b) {
 
 bool SameRegions(const BoardRegions& a, const BoardRegions& b) {
     return a.BoardOrigin == b.BoardOrigin && a.TrayRectA == b.TrayRectA &&
-           a.BoardRect == b.BoardRect && a.TrayRectC == b.TrayRectC &&
-           a.SideRectD == b.SideRectD && a.SideRectE == b.SideRectE;
+           a.BoardRect == b.BoardRect && a.TrayRectC == b.TrayRectC && a.SideRectD == b.SideRectD &&
+           a.SideRectE == b.SideRectE;
 }
 
 bool SameView(const ReaderStateView& state, const ReaderFields& fields, const BoardModel& board,

@@ -200,15 +200,16 @@ bool WholeGameAndPlayAgain(PlaySession& session) {
 }
 
 bool PiecesPlaced(PlaySession& session, int count) {
-    return RunUntil(session, [&] { return session.Game().Progress().piecesPlaced >= count; },
-                    10 * kMinute);
+    return RunUntil(
+        session, [&] { return session.Game().Progress().piecesPlaced >= count; }, 10 * kMinute);
 }
 
 // The monitor alone on the lobby, then a hint on the puzzle while nothing moves.
 bool StartUpAndStandingStill(PlaySession& session) {
     session.RunFor(20'000);
     session.PressPlayHint();
-    if (!RunUntil(session, [&] { return !session.Program().Cycle().AutoPlayOn(); }, 10'000)) {
+    if (!RunUntil(
+            session, [&] { return !session.Program().Cycle().AutoPlayOn(); }, 10'000)) {
         return false;
     }
     session.PressAutoPlay();
@@ -230,8 +231,7 @@ bool UserInTheWay(PlaySession& session) {
         return false;
     }
     session.Desktop().SetCursorPos({1100, 700});
-    session.Loop().Post(
-        [&] { session.Desktop().SetUserButton(virtual_keys::kLeftButton, true); });
+    session.Loop().Post([&] { session.Desktop().SetUserButton(virtual_keys::kLeftButton, true); });
     session.RunFor(2'500);
     session.Desktop().SetUserButton(virtual_keys::kLeftButton, false);
     if (!PiecesPlaced(session, 5)) {
@@ -284,16 +284,16 @@ TEST_P(ReadingOnChange, ReadsAndActsExactlyAsReadingEveryFrame) {
     EXPECT_GT(every.back().inputs, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Games, ReadingOnChange,
-    ::testing::Values(Scenario{"Easy", kEasy, 7, WholeGameAndPlayAgain},
-                      Scenario{"Normal", kNormal, 7, WholeGameAndPlayAgain},
-                      Scenario{"Hard", kHard, 7, WholeGameAndPlayAgain},
-                      Scenario{"Elite", kElite, 7, WholeGameAndPlayAgain},
-                      Scenario{"Master", kMaster, 7, WholeGameAndPlayAgain},
-                      Scenario{"StartUpAndStandingStill", kEasy, 5, StartUpAndStandingStill},
-                      Scenario{"UserInTheWay", kHard, 21, UserInTheWay}),
-    [](const auto& scenario) { return std::string(scenario.param.name); });
+INSTANTIATE_TEST_SUITE_P(Games, ReadingOnChange,
+                         ::testing::Values(Scenario{"Easy", kEasy, 7, WholeGameAndPlayAgain},
+                                           Scenario{"Normal", kNormal, 7, WholeGameAndPlayAgain},
+                                           Scenario{"Hard", kHard, 7, WholeGameAndPlayAgain},
+                                           Scenario{"Elite", kElite, 7, WholeGameAndPlayAgain},
+                                           Scenario{"Master", kMaster, 7, WholeGameAndPlayAgain},
+                                           Scenario{"StartUpAndStandingStill", kEasy, 5,
+                                                    StartUpAndStandingStill},
+                                           Scenario{"UserInTheWay", kHard, 21, UserInTheWay}),
+                         [](const auto& scenario) { return std::string(scenario.param.name); });
 
 }  // namespace
 }  // namespace tessaly

@@ -113,7 +113,9 @@ TEST(ReadingOnChange, WhatMovesBringsAReadThatAgreesWithAFullRead) {
         {"the frame changes", PaintInPlayArea},
         {"the program starts a new puzzle", [](PracticeScene& s) { ResetBoard(s.board()); }},
         {"the solver chooses a move",
-         [](PracticeScene& s) { s.board().CurrentMove = {300, 400, 350, 200}; }},
+         [](PracticeScene& s) {
+             s.board().CurrentMove = {300, 400, 350, 200};
+         }},
         {"the tray changes sides", [](PracticeScene& s) { s.board().TraySwapped = true; }},
         {"the board pictures are taken",
          [](PracticeScene& s) {

@@ -74,16 +74,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::printf("%-7s %-11s %11s %9s %11s %11s %7s %9s %9s %9s %9s %9s\n", "level", "reading",
-                "completed", "actions", "virtual s", "bound s", "ratio", "wall s", "cpu s",
-                "cpu %", "world s", "captures");
+                "completed", "actions", "virtual s", "bound s", "ratio", "wall s", "cpu s", "cpu %",
+                "world s", "captures");
     for (int difficulty = tessaly::kEasy; difficulty <= tessaly::kMaster; ++difficulty) {
         for (const Mode& mode : kModes) {
             PrintGames(difficulty, mode, games);
         }
     }
     // The monitor on a located puzzle screen where nothing moves, ten minutes of it.
-    std::printf("\n%-7s %-11s %9s %11s %9s %9s %9s\n", "still", "reading", "located",
-                "virtual s", "cpu s", "cpu %", "repeated");
+    std::printf("\n%-7s %-11s %9s %11s %9s %9s %9s\n", "still", "reading", "located", "virtual s",
+                "cpu s", "cpu %", "repeated");
     for (const Mode& mode : kModes) {
         const tessaly::WatchRun run =
             tessaly::WatchStillGame(tessaly::kNormal, 1, kWatchMs, mode.mode);

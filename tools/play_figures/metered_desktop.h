@@ -28,9 +28,7 @@ class MeteredDesktop : public Desktop {
     // Called with every capture as it is handed on, outside the meter: a test's look at the
     // program between two reads, with the picture the next read will work from.
     using CaptureObserver = std::function<void(const std::optional<Image>&)>;
-    void SetCaptureObserver(CaptureObserver observer) {
-        captureObserver_ = std::move(observer);
-    }
+    void SetCaptureObserver(CaptureObserver observer) { captureObserver_ = std::move(observer); }
     std::uint64_t Captures() const { return captures_; }
 
     std::vector<WindowHandle> TopLevelWindows() const override { return inner_.TopLevelWindows(); }

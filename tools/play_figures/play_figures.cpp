@@ -8,8 +8,7 @@
 
 namespace tessaly {
 
-GameRun PlayOneGame(int difficulty, std::uint32_t seed, std::uint32_t limitMs,
-                    ReadingMode mode) {
+GameRun PlayOneGame(int difficulty, std::uint32_t seed, std::uint32_t limitMs, ReadingMode mode) {
     const auto wallStart = std::chrono::steady_clock::now();
     GameRun run;
     PlaySession session(difficulty, seed);
@@ -51,8 +50,8 @@ WatchRun WatchStillGame(int difficulty, std::uint32_t seed, std::uint32_t watchM
         return run;
     }
     session.PressAutoPlay();
-    const bool started = session.RunUntil(
-        [&] { return session.Game().Progress().piecesPlaced >= 2; }, 10 * 60'000);
+    const bool started =
+        session.RunUntil([&] { return session.Game().Progress().piecesPlaced >= 2; }, 10 * 60'000);
     session.PressAutoPlay();
     session.RunFor(5'000);  // the last step's waits, then only the monitor
     run.located = started && !session.Program().Cycle().AutoPlayOn() &&

@@ -11,9 +11,9 @@
 #include "headless_front_end.h"
 #include "metered_desktop.h"
 #include "platform/fake/fake_desktop.h"
-#include "search_gate.h"
 #include "practice/game_play.h"
 #include "practice/host/fake_browser.h"
+#include "search_gate.h"
 
 namespace tessaly {
 
