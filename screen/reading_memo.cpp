@@ -56,7 +56,9 @@ ReadingMemo::Start ReadingMemo::Begin(const Image& frame, const ReaderStateView&
         return start;
     }
     start.sameFrame = frame == frame_;
-    start.fromRememberedState = SameView(state, fields_, board_, slotImages_, display_);
+    // On a new frame the read cannot be a fixed point, so the state need not be compared.
+    start.fromRememberedState =
+        start.sameFrame && SameView(state, fields_, board_, slotImages_, display_);
     return start;
 }
 
