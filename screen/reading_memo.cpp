@@ -58,7 +58,7 @@ ReadingMemo::Start ReadingMemo::Begin(const Image& frame, const ReaderStateView&
     start.sameFrame = frame == frame_;
     // On a new frame the read cannot be a fixed point, so the state need not be compared.
     start.fromRememberedState =
-        start.sameFrame && SameView(state, fields_, board_, slotImages_, display_);
+        start.sameFrame && stateKept_ && SameView(state, fields_, board_, slotImages_, display_);
     return start;
 }
 
@@ -70,25 +70,32 @@ const std::string& ReadingMemo::Repeat(BoardModel& board) const {
 
 void ReadingMemo::Finish(const Start& start, const Image& frame, const ReaderStateView& state,
                          const std::string& answer) {
-    fixedPoint_ = start.fromRememberedState && start.sameFrame &&
-                  SameView(state, fields_, board_, slotImages_, display_);
-    if (!start.sameFrame || !valid_) {
+    answer_ = answer;
+    pieceDropsCounted_ = state.board.PieceDrops - start.pieceDrops;
+    boardResetsCounted_ = state.board.BoardResets - start.boardResets;
+    if (!valid_ || !start.sameFrame) {
+        // While the screen moves only the frame is kept: the state is copied once a frame
+        // comes twice, so a moving screen pays one copy of the frame per tick and no more.
         frame_ = frame;
+        stateKept_ = false;
+        fixedPoint_ = false;
+        valid_ = true;
+        return;
     }
+    fixedPoint_ =
+        start.fromRememberedState && SameView(state, fields_, board_, slotImages_, display_);
     if (!fixedPoint_) {
         fields_ = state.fields;
         board_ = state.board;
         slotImages_ = state.slotImages;
         display_ = state.display;
+        stateKept_ = true;
     }
-    answer_ = answer;
-    pieceDropsCounted_ = state.board.PieceDrops - start.pieceDrops;
-    boardResetsCounted_ = state.board.BoardResets - start.boardResets;
-    valid_ = true;
 }
 
 void ReadingMemo::Forget() {
     valid_ = false;
+    stateKept_ = false;
     fixedPoint_ = false;
 }
 

@@ -58,8 +58,9 @@ struct ReaderStateView {
 // at them, it only counts up, and a repeated read repeats its counts (see ReadingMemo).
 bool SameBoardReading(const BoardModel& a, const BoardModel& b);
 
-// Remembers the last read: its frame, the state it left, its answer, and whether it was a
-// fixed point (it started from the state it left, on the same frame). Reading is a function of
+// Remembers the last read: its frame, the state it left (once a frame has come twice), its
+// answer, and whether it was a fixed point (it started from the state it left, on the same
+// frame). Reading is a function of
 // the state and the frame alone, so a fixed point read again from the state it left, on the
 // same frame, gives the same state and the same answer; nothing is guessed. A read that was not
 // a fixed point, or that depended on more than the frame (the user's button), is not repeated
@@ -86,7 +87,8 @@ class ReadingMemo {
     void Forget();
 
   private:
-    bool valid_ = false;
+    bool valid_ = false;  // frame_ holds the last read's frame
+    bool stateKept_ = false;
     bool fixedPoint_ = false;
     Image frame_;
     ReaderFields fields_;

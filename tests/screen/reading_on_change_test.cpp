@@ -77,16 +77,17 @@ Tick ReadBoth(PracticeScene& every, PracticeScene& onChange) {
     return {every.screen().ReadScreen(), onChange.screen().ReadScreen()};
 }
 
-// Still screens: from the third tick on the answer comes from memory, and it, the board and
+// Still screens: from the fourth tick on the answer comes from memory (the first keeps the
+// frame, the second the state, the third finds it unchanged), and it, the board and
 // the reset and drop counts stay what reading every frame gives.
-TEST(ReadingOnChange, AStillScreenIsReadTwiceThenAnsweredFromMemory) {
+TEST(ReadingOnChange, AStillScreenIsReadThriceThenAnsweredFromMemory) {
     for (const char* name : {"lobby", "puzzle_normal_solving", "break_dialog", "game_over",
                              "pictures", "mode_dialog"}) {
         SCOPED_TRACE(name);
         PracticeScene every(name, ReadingMode::kEveryFrame);
         PracticeScene onChange(name, ReadingMode::kOnChange);
         ASSERT_TRUE(every.located() && onChange.located());
-        for (int tick = 0; tick < 5; ++tick) {
+        for (int tick = 0; tick < 6; ++tick) {
             const Tick read = ReadBoth(every, onChange);
             ExpectSameReading(every, onChange, read.every, read.onChange);
         }
@@ -131,7 +132,7 @@ TEST(ReadingOnChange, WhatMovesBringsAReadThatAgreesWithAFullRead) {
         PracticeScene every("puzzle_normal_solving", ReadingMode::kEveryFrame);
         PracticeScene onChange("puzzle_normal_solving", ReadingMode::kOnChange);
         ASSERT_TRUE(every.located() && onChange.located());
-        for (int tick = 0; tick < 3; ++tick) {
+        for (int tick = 0; tick < 4; ++tick) {
             ReadBoth(every, onChange);
         }
         const std::uint64_t repeated = onChange.screen().RepeatedReads();
@@ -155,9 +156,10 @@ TEST(ReadingOnChange, ATickUnderTheUsersButtonIsNotRemembered) {
     PracticeScene every("puzzle_normal_solving", ReadingMode::kEveryFrame);
     PracticeScene onChange("puzzle_normal_solving", ReadingMode::kOnChange);
     ASSERT_TRUE(every.located() && onChange.located());
-    for (int tick = 0; tick < 3; ++tick) {
+    for (int tick = 0; tick < 4; ++tick) {
         ReadBoth(every, onChange);
     }
+    ASSERT_EQ(onChange.screen().RepeatedReads(), 1u);
     for (PracticeScene* scene : {&every, &onChange}) {
         scene->desktop().SetUserButton(virtual_keys::kLeftButton, true);
     }
