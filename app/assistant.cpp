@@ -20,13 +20,13 @@ std::uint32_t CalendarSeconds(const WallClock& clock) {
 
 Assistant::Assistant(Desktop& desktop, FrontEnd frontEnd, const ProgramPlaces& places,
                      const WallClock& clock, const ResourceRegistry& pictures,
-                     std::span<const std::int32_t> glyphTable)
+                     std::span<const std::int32_t> glyphTable, ThreadStarter startSearch)
     : desktop_(desktop),
       frontEnd_(frontEnd),
       places_(places),
       clock_(clock),
       random_(CalendarSeconds(clock)),
-      engine_(board_, random_),
+      engine_(board_, random_, std::move(startSearch)),
       pictures_(pictures),
       screen_(desktop, board_, pictures, *this, glyphTable),
       skin_(frontEnd.skin),

@@ -59,7 +59,8 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     // The settings file and the program folder come from `places`.
     Assistant(Desktop& desktop, FrontEnd frontEnd, const ProgramPlaces& places,
               const WallClock& clock, const ResourceRegistry& pictures = ProgramResources(),
-              std::span<const std::int32_t> glyphTable = GlyphTable());
+              std::span<const std::int32_t> glyphTable = GlyphTable(),
+              ThreadStarter startSearch = StartSearchThread);
     // Waits for a background search still running.
     ~Assistant() override = default;
     Assistant(const Assistant&) = delete;
@@ -106,6 +107,7 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     const SkinLayout& Skin() const { return skin_; }
     const BoardDisplayModel& Display() const { return display_; }
     const GameScreen& Screen() const { return screen_; }
+    void SetReadingMode(ReadingMode mode) { screen_.SetReadingMode(mode); }
     const BoardModel& Board() const { return board_; }
     const Engine& Solver() const { return engine_; }
     // What the game is read and drawn with.

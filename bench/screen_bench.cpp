@@ -33,6 +33,8 @@ void BM_ReadLocatedPuzzleScreen(benchmark::State& state) {
         state.SkipWithError("the practice puzzle screen was not located");
         return;
     }
+    // Every tick a full read, whatever the frame shows.
+    desk.screen().SetReadingMode(ReadingMode::kEveryFrame);
     desk.board().PuzzleStarted = true;
     desk.board().PiecesGathered = true;
     if (state.range(0) == 1) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "scrape/text_recog.h"
 #include "screen/board_reader.h"
 #include "screen/play_mode.h"
+#include "screen/reading_memo.h"
 #include "screen/slot_tests.h"
 
 namespace tessaly {
@@ -63,6 +65,11 @@ class GameScreen {
     // Whether our input reaches the browser; true while no browser is known.
     bool BrowserTakesInput() const;
     bool HasBrowserWindow() const { return browserWindow_ != kNoWindow; }
+    // kOnChange (the default) gives the same readings as kEveryFrame at a fraction of the cost
+    // while the screen stands still.
+    void SetReadingMode(ReadingMode mode);
+    // Reads answered from the memory of the last one since the object was made.
+    std::uint64_t RepeatedReads() const { return repeatedReads_; }
     Point GetOrigin() const { return origin_; }
 
     // Locates the game and reads the state string, one character per slot, updating the board
@@ -94,6 +101,18 @@ class GameScreen {
     const Image& CurrentFrame() const { return capture_.CurrentFrame(); }
 
   private:
+    // Everything of locating that comes before the capture: the browser window, its size and
+    // adjustment, the scan step. The area to search, or nothing when no capture is to be taken
+    // (the user holds the button, or there is no browser).
+    std::optional<Rect> LocatingArea();
+    // The anchors and the home icon in the frame just captured.
+    bool LocateInFrame(const Rect& area);
+    std::string ReadLocatedFrame(const Rect& area);
+    // Reads the frame into the state string and the board from the located origin.
+    void ReadFrame();
+    ReaderFields Fields() const;
+    ReaderStateView View(const ReaderFields& fields) const;
+
     void ForgetGame();
     void FindHomeIcon(int windowWidth);
     bool FindAnchor(const Rect& area);
@@ -138,6 +157,12 @@ class GameScreen {
     std::string stateString_;
     std::array<Image, kStateSlotCount> slotImages_;
     tessaly::DisplayImage displayImage_;
+
+    ReadingMode readingMode_ = ReadingMode::kOnChange;
+    ReadingMemo memo_;
+    // False when the last read's answer came from more than its state and its frame.
+    bool answerDependsOnFrameOnly_ = true;
+    std::uint64_t repeatedReads_ = 0;
 };
 
 }  // namespace tessaly

@@ -18,12 +18,56 @@ std::size_t Index(int position) {
 }  // namespace
 
 std::string GameScreen::ReadScreen() {
-    if (!FindGameArea()) {
+    const std::optional<Rect> area = LocatingArea();
+    if (!area) {
+        // No capture this tick (the user's button, or no browser): the memory of the last read
+        // says nothing about what comes next.
+        memo_.Forget();
+        if (!gameFound_) {
+            return stateTemplate_;
+        }
+        if (IsMouseButtonDown(desktop_, false)) {
+            return stateString_;
+        }
+        ReadFrame();
+        return stateString_;
+    }
+    capture_.CaptureWindowFrame(browserWindow_);
+    // Areas of the desktop window are read live, not from the frame: nothing to remember.
+    if (readingMode_ == ReadingMode::kEveryFrame || browserWindow_ == desktop_.GetDesktopWindow()) {
+        memo_.Forget();
+        return ReadLocatedFrame(*area);
+    }
+    const ReaderFields before = Fields();
+    const ReadingMemo::Start start = memo_.Begin(capture_.CurrentFrame(), View(before));
+    if (memo_.Repeats(start)) {
+        ++repeatedReads_;
+        return memo_.Repeat(board_);
+    }
+    const std::string answer = ReadLocatedFrame(*area);
+    if (answerDependsOnFrameOnly_) {
+        const ReaderFields after = Fields();
+        memo_.Finish(start, capture_.CurrentFrame(), View(after), answer);
+    } else {
+        memo_.Forget();
+    }
+    return answer;
+}
+
+std::string GameScreen::ReadLocatedFrame(const Rect& area) {
+    answerDependsOnFrameOnly_ = true;
+    if (!LocateInFrame(area)) {
         return stateTemplate_;
     }
     if (IsMouseButtonDown(desktop_, false)) {
+        answerDependsOnFrameOnly_ = false;
         return stateString_;
     }
+    ReadFrame();
+    return stateString_;
+}
+
+void GameScreen::ReadFrame() {
     stateString_ = stateTemplate_;
     if (layoutCode_ == layouts::kPuzzleScreen) {
         ReadPuzzleScreen();
@@ -35,7 +79,29 @@ std::string GameScreen::ReadScreen() {
     }
     ReadMenus();
     CaptureSlotImages();
-    return stateString_;
+}
+
+ReaderFields GameScreen::Fields() const {
+    const WindowHandle resized = browserAdjuster_.resizedBrowser();
+    return {.browserWindow = browserWindow_,
+            .browserRect = browserRect_,
+            .previousBrowserRect = previousBrowserRect_,
+            .origin = origin_,
+            .slotRects = slotRects_,
+            .gameFound = gameFound_,
+            .layoutCode = layoutCode_,
+            .scanStep = scanStep_,
+            .anchorPoint = anchorPoint_,
+            .homeIconPoint = homeIconPoint_,
+            .homeIconFound = browserAdjuster_.homeIconFound(),
+            .zoomResetPending = browserAdjuster_.zoomResetPending(),
+            .resizedBrowser = resized,
+            .resizedBrowserAlive = resized != kNoWindow && desktop_.IsWindow(resized),
+            .stateString = stateString_};
+}
+
+ReaderStateView GameScreen::View(const ReaderFields& fields) const {
+    return {fields, board_, slotImages_, displayImage_};
 }
 
 void GameScreen::ReadPuzzleScreen() {

@@ -25,7 +25,7 @@ std::chrono::system_clock::time_point DesktopWallClock::Now() const {
            std::chrono::milliseconds(desktop_.TickCount() - startTick_);
 }
 
-PlaySession::PlaySession(int difficulty, std::uint32_t seed)
+PlaySession::PlaySession(int difficulty, std::uint32_t seed, SearchTiming searchTiming)
     : game_(std::make_shared<PracticeGame>(difficulty, seed)),
       browser_(OpenPracticeBrowser(desktop_, game_, kBrowserAt)),
       frontEnd_(desktop_, kMainWindowAt),
@@ -33,18 +33,33 @@ PlaySession::PlaySession(int difficulty, std::uint32_t seed)
       clock_(desktop_) {
     RunGameOnDesktopClock(desktop_, game_);
     desktop_.SetForegroundWindow(browser_.window);
+    ThreadStarter startSearch = StartSearchThread;
+    if (searchTiming == SearchTiming::kBetweenEvents) {
+        searchGate_ = std::make_shared<SearchGate>();
+        startSearch = SearchGate::Starter(searchGate_);
+    }
     assistant_ = std::make_unique<Assistant>(metered_, frontEnd_.Lend(loop_, loop_),
-                                             PlacesWithoutSettings(), clock_);
+                                             PlacesWithoutSettings(), clock_, ProgramResources(),
+                                             GlyphTable(), std::move(startSearch));
     loop_.SetTimerHandler([this](TimerId id) { assistant_->OnTimer(id); });
     // The search runs on a thread of its own in real time; on virtual time the loop would
     // otherwise poll it through minutes of play before it has ended.
-    loop_.SetIdleHook([this] { assistant_->FinishSearch(); });
+    loop_.SetIdleHook([this] {
+        if (searchGate_) {
+            searchGate_->ReleaseStarted();
+        }
+        assistant_->FinishSearch();
+    });
 }
 
 PlaySession::~PlaySession() {
     // The loop's handlers point into the assistant.
     loop_.SetTimerHandler({});
     loop_.SetIdleHook({});
+    // The engine joins its search when it goes.
+    if (searchGate_) {
+        searchGate_->ReleaseAll();
+    }
 }
 
 bool PlaySession::Start(std::uint32_t limit) {
