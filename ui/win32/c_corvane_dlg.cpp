@@ -6,7 +6,7 @@
 #include "app/window_resources.h"
 #include "diagnostics/diagnostic_log.h"
 #include "ui/win32/c_about_dlg.h"
-#include "ui/win32/win32_text.h"
+#include "platform/win32/win32_text.h"
 
 namespace tessaly {
 
@@ -295,7 +295,7 @@ void CCorvaneDlg::ShowControl(ControlId control, bool shown) {
 
 void CCorvaneDlg::SetControlCaption(ControlId control, std::string_view caption) {
     // The buttons show pictures; the caption is their accessible name.
-    SetDlgItemTextW(hwnd(), static_cast<int>(control), Widen(caption).c_str());
+    SetDlgItemTextW(hwnd(), static_cast<int>(control), WideFromUtf8(caption).c_str());
 }
 
 void CCorvaneDlg::SetTopmost(bool topmost) {

@@ -5,7 +5,7 @@
 #include "app/web_pages.h"
 #include "ui/win32/bug_report_window.h"
 #include "ui/win32/win32_services.h"
-#include "ui/win32/win32_text.h"
+#include "platform/win32/win32_text.h"
 
 namespace tessaly {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/window_resources.h"
-#include "ui/win32/win32_text.h"
+#include "platform/win32/win32_text.h"
 
 namespace tessaly {
 
@@ -27,7 +27,7 @@ void TrayIcon::Prepare(HWND window) {
     data_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data_.uCallbackMessage = kCallbackMessage;
     data_.hIcon = icon_;
-    const std::wstring tip = Widen(window_caption::kTrayTip);
+    const std::wstring tip = WideFromUtf8(window_caption::kTrayTip);
     tip.copy(data_.szTip, std::size(data_.szTip) - 1);
 }
 
