@@ -68,8 +68,7 @@ std::u16string ToProfileUnits(std::string_view text, ProfileEncoding encoding) {
 }
 
 std::string FromProfileUnits(std::u16string_view units, ProfileEncoding encoding) {
-    return encoding == ProfileEncoding::Utf16Le ? Utf8FromUtf16(units)
-                                                : NarrowProfileText(units);
+    return encoding == ProfileEncoding::Utf16Le ? Utf8FromUtf16(units) : NarrowProfileText(units);
 }
 
 }  // namespace tessaly

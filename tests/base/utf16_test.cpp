@@ -18,7 +18,8 @@ TEST(Utf16Test, TextAndUnitsConvertLosslessly) {
     const Case cases[] = {
         {"empty", "", u""},
         {"ASCII", "Tessaly 4.0", u"Tessaly 4.0"},
-        {"two, three and four bytes", "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x8E\xB5", u"\u00e9\u4e2d\U0001F3B5"},
+        {"two, three and four bytes", "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x8E\xB5",
+         u"\u00e9\u4e2d\U0001F3B5"},
         {"lone high surrogate as its three bytes", "a\xED\xA0\x80z", u"a\xD800z"},
         {"lone low surrogate as its three bytes", "\xED\xB0\x80", u"\xDC00"},
         {"low before high stays two units", "\xED\xB0\x80\xED\xA0\x80", u"\xDC00\xD800"},

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/window_resources.h"
+#include "platform/win32/win32_text.h"
 #include "res/program_resources.h"
 #include "ui/win32/gdi_object.h"
-#include "platform/win32/win32_text.h"
 
 namespace tessaly {
 namespace {

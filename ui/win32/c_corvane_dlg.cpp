@@ -4,18 +4,13 @@
 
 #include "app/skin_layout.h"
 #include "app/window_resources.h"
-#include "diagnostics/diagnostic_log.h"
-#include "ui/win32/c_about_dlg.h"
 #include "platform/win32/win32_text.h"
+#include "res/resource_ids.h"
+#include "ui/win32/c_about_dlg.h"
 
 namespace tessaly {
 
 namespace {
-
-constexpr std::array kAllTimers = {
-    TimerId::TrayHide,        TimerId::Monitor,   TimerId::AutoPlayStep,
-    TimerId::PlayTimeLimit,   TimerId::PlayClock, TimerId::ClockEnable,
-    TimerId::KeepGameInFront, TimerId::HintWait,  TimerId::MoveWait};
 
 HICON LoadProgramIcon(int id, int width, int height) {
     return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
@@ -27,15 +22,7 @@ HICON LoadProgramIcon(int id, int width, int height) {
 CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
     : CSkinDialog(kTemplateId, SkinLayout::kSkinId),
       setup_(std::move(setup)),
-      support_(setup_.program.Places(), [this] {
-          const GameScreen& screen = assistant_->Screen();
-          return BugReportContents{
-              .diagnosticLine = assistant_->Skin().SlotText(SkinLayout::kScreenInfoSlot),
-              .stateString = screen.StateString(),
-              .recentEvents = Diagnostics().Lines(),
-              .settingsFile = setup_.program.Places().settingsFile,
-              .lastFrame = screen.CurrentFrame()};
-      }) {}
+      support_(setup_.program.Places(), [this] { return assistant_->BugReport(); }) {}
 
 CCorvaneDlg::~CCorvaneDlg() {
     Shutdown();
@@ -46,15 +33,9 @@ CCorvaneDlg::~CCorvaneDlg() {
     }
 }
 
-void CCorvaneDlg::StopTimers() {
-    for (const TimerId id : kAllTimers) {
-        timers_.StopTimer(id);
-    }
-}
-
 void CCorvaneDlg::Shutdown() {
-    // Timers and the display call into the assistant; neither may outlive it.
-    StopTimers();
+    // The display calls into the assistant and may not outlive it; the assistant stops its
+    // timers itself.
     display_.Detach();
     SetSkinLayout(nullptr);
     tray_.Remove();
@@ -166,22 +147,6 @@ bool CCorvaneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
 }
 
 void CCorvaneDlg::OnCommand(int command) {
-    switch (static_cast<ControlId>(command)) {
-        case ControlId::AutoPlay:
-            assistant_->OnAutoPlay();
-            return;
-        case ControlId::ShowHint:
-            assistant_->OnShowHint();
-            return;
-        case ControlId::PlayHint:
-            assistant_->OnPlayHint();
-            return;
-        case ControlId::Collapse:
-            assistant_->OnCollapse();
-            return;
-        default:
-            break;
-    }
     if (command == IDCANCEL) {
         // Escape: the modal run ends at once, as the dialog's cancel does.
         tray_.Remove();
@@ -195,9 +160,10 @@ void CCorvaneDlg::OnCommand(int command) {
 
 void CCorvaneDlg::SetWindowIcons() {
     if (largeIcon_ == nullptr) {
-        largeIcon_ = LoadProgramIcon(128, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
-        smallIcon_ =
-            LoadProgramIcon(128, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
+        largeIcon_ = LoadProgramIcon(resource_ids::kPuzzleIcon, GetSystemMetrics(SM_CXICON),
+                                     GetSystemMetrics(SM_CYICON));
+        smallIcon_ = LoadProgramIcon(resource_ids::kPuzzleIcon, GetSystemMetrics(SM_CXSMICON),
+                                     GetSystemMetrics(SM_CYSMICON));
     }
     SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_));
     SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
@@ -211,8 +177,8 @@ void CCorvaneDlg::AttachDisplay() {
 
 void CCorvaneDlg::LoadOptionIcons() {
     if (optionIcons_.play == nullptr) {
-        optionIcons_ = {.play = LoadProgramIcon(133, 16, 16),
-                        .browse = LoadProgramIcon(134, 16, 16)};
+        optionIcons_ = {.play = LoadProgramIcon(resource_ids::kPlayIcon, 16, 16),
+                        .browse = LoadProgramIcon(resource_ids::kFolderIcon, 16, 16)};
     }
 }
 

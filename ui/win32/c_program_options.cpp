@@ -80,7 +80,8 @@ bool CProgramOptions::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
             if (reinterpret_cast<HWND>(lParam) == Item(oc::kSpeedSlider)) {
                 model_.MoveSpeedSlider(static_cast<std::int32_t>(
                     SendDlgItemMessageW(hwnd(), oc::kSpeedSlider, TBM_GETPOS, 0, 0)));
-                SetDlgItemTextW(hwnd(), oc::kSpeedGroup, WideFromUtf8(model_.SpeedCaption()).c_str());
+                SetDlgItemTextW(hwnd(), oc::kSpeedGroup,
+                                WideFromUtf8(model_.SpeedCaption()).c_str());
                 result = 0;
                 return true;
             }

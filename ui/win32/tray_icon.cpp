@@ -4,6 +4,7 @@
 
 #include "app/window_resources.h"
 #include "platform/win32/win32_text.h"
+#include "res/resource_ids.h"
 
 namespace tessaly {
 
@@ -16,9 +17,9 @@ TrayIcon::~TrayIcon() {
 
 void TrayIcon::Prepare(HWND window) {
     if (icon_ == nullptr) {
-        icon_ = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(128),
-                                              IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                              GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+        icon_ = static_cast<HICON>(LoadImageW(
+            GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource_ids::kPuzzleIcon), IMAGE_ICON,
+            GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     }
     data_ = {};
     data_.cbSize = sizeof data_;
