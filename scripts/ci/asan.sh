@@ -24,9 +24,10 @@ excluded_tests=(
     # The catalogue's round trip through cut pictures repeats the screen label's reading; the
     # override files themselves, which are user input, are read by every other overrides test.
     'CutPicturesLoadedAsOverridesReadTheCatalog'
+    # (A parameterized test's CTest name goes on after its parameter: " # GetParam() = ...".)
     # The other difficulties repeat the Easy game's code paths but for the search, which the
     # solver label covers; the hour of virtual play takes minutes under the sanitizers.
-    '^Games/EveryLevel\..*/(Normal|Hard|Master|Elite)$'
+    '^Games/EveryLevel\..*/(Normal|Hard|Master|Elite)( |$)'
     '^WholeGame\.PlayTimeZeroEndsPlayAtTheFirstGameOverPageAfterAnHour$'
 )
 

@@ -24,7 +24,7 @@ excluded_labels=(
 # add no handover the Easy game lacks and cost most of an hour under the sanitizer.
 excluded_tests=(
     '^GameUnderway\.'
-    '^Games/EveryLevel\..*/(Normal|Hard|Master|Elite)$'
+    '^Games/EveryLevel\..*/(Normal|Hard|Master|Elite)( |$)'
     '^WholeGame\.'
 )
 
