@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/collapse.h"
+#include "diagnostics/diagnostic_log.h"
 
 namespace tessaly {
 
@@ -59,6 +60,12 @@ Assistant::Assistant(Desktop& desktop, FrontEnd frontEnd, const ProgramPlaces& p
              .bugReportSubject = [this] { return BugReportAbout(); },
              .settingsChanged = [this] { engine_.NoteSettingsChanged(); }}) {}
 
+Assistant::~Assistant() {
+    for (const TimerId id : kAllTimers) {
+        frontEnd_.timers.StopTimer(id);
+    }
+}
+
 void Assistant::Start() {
     StartupContext context{.host = *this,
                            .skin = skin_,
@@ -89,6 +96,25 @@ void Assistant::OnTimer(TimerId id) {
     cycle_.OnTimer(id);
 }
 
+bool Assistant::OnCommand(int command) {
+    switch (static_cast<ControlId>(command)) {
+        case ControlId::AutoPlay:
+            cycle_.OnAutoPlay();
+            return true;
+        case ControlId::ShowHint:
+            cycle_.OnShowHint();
+            return true;
+        case ControlId::PlayHint:
+            cycle_.OnPlayHint();
+            return true;
+        case ControlId::Collapse:
+            OnCollapse();
+            return true;
+        default:
+            return menu_.Execute(command);
+    }
+}
+
 void Assistant::OnCollapse() {
     ToggleCollapse(skin_, frontEnd_.skin, frontEnd_.placement, cycle_.AutoPlayOn());
 }
@@ -112,6 +138,14 @@ const Image& Assistant::PaintDisplayPicture(Size controlSize) {
                        .slotImages = screen_.SlotImages(),
                        .playArea = screen_.DisplayImage().picture});
     return displayCanvas_;
+}
+
+BugReportContents Assistant::BugReport() const {
+    return {.diagnosticLine = skin_.SlotText(SkinLayout::kScreenInfoSlot),
+            .stateString = screen_.StateString(),
+            .recentEvents = Diagnostics().Lines(),
+            .settingsFile = places_.settingsFile,
+            .lastFrame = screen_.CurrentFrame()};
 }
 
 BugReportSubject Assistant::BugReportAbout() const {

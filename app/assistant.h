@@ -4,6 +4,7 @@
 
 #include "app/board_display_model.h"
 #include "app/board_display_picture.h"
+#include "app/bug_report_contents.h"
 #include "app/cycle_adapters.h"
 #include "app/front_end.h"
 #include "app/game_statistics.h"
@@ -61,8 +62,9 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
               const WallClock& clock, const ResourceRegistry& pictures = ProgramResources(),
               std::span<const std::int32_t> glyphTable = GlyphTable(),
               ThreadStarter startSearch = StartSearchThread);
-    // Waits for a background search still running.
-    ~Assistant() override = default;
+    // Stops every timer of the front end, so none calls a destroyed assistant, and waits for a
+    // background search still running.
+    ~Assistant() override;
     Assistant(const Assistant&) = delete;
     Assistant& operator=(const Assistant&) = delete;
 
@@ -70,16 +72,13 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     void Start();
 
     void OnTimer(TimerId id);
-    void OnAutoPlay() { cycle_.OnAutoPlay(); }
-    void OnShowHint() { cycle_.OnShowHint(); }
-    void OnPlayHint() { cycle_.OnPlayHint(); }
-    void OnCollapse();
+    // A press of one of the four buttons (by its ControlId), or a menu or tray command; false
+    // when it is none of them.
+    bool OnCommand(int command);
     // Every change of the main window's client size (collapse, the density rule, the user or
     // the window manager): the status line, clock and statistics stay anchored to the bottom.
     // A height of 0 (minimized) changes nothing.
     void OnSize(Size clientSize) { skin_.Resize(clientSize); }
-    // A menu or tray command; false when it is none.
-    bool OnCommand(int command) { return menu_.Execute(command); }
     int OnTrayMessage(int iconId, int mouseMessage) {
         return menu_.HandleTrayMessage(iconId, mouseMessage);
     }
@@ -96,6 +95,9 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     // PaintDisplay does; call one of the two per paint. The picture stays valid until the next
     // call.
     const Image& PaintDisplayPicture(Size controlSize);
+
+    // What a bug report says of the running program now, all but the user's description.
+    BugReportContents BugReport() const;
 
     // Lets a running background search end and takes its result over. For hosts on virtual
     // time, where waiting does not give the search thread any real time.
@@ -138,6 +140,7 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     // PlayMode, for the reader, which is made before the cycle.
     bool AutomaticPlay() const override { return cycle_.AutoPlayOn(); }
 
+    void OnCollapse();
     BugReportSubject BugReportAbout() const;
 
     Desktop& desktop_;

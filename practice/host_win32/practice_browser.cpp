@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "base/image.h"
+#include "base/utf16.h"
 #include "practice/game_play.h"
 #include "practice/screen_catalog.h"
 #include "practice/screen_layout.h"
@@ -59,15 +60,8 @@ struct Options {
 };
 
 std::wstring Widen(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                        length);
-    return wide;
+    const std::u16string units = Utf16FromUtf8(text);
+    return std::wstring(units.begin(), units.end());
 }
 
 Options ParseOptions() {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/window_resources.h"
 #include "config/config.h"
 #include "config/program_settings.h"
 #include "ui/wx/c_program_options.h"
@@ -47,14 +48,14 @@ class OptionsDialog : public testing::Test {
     }
 
     template <typename Control>
-    static Control* Find(CProgramOptions& dialog, OptionsControl id) {
+    static Control* Find(CProgramOptions& dialog, int id) {
         auto control = dynamic_cast<Control*>(dialog.ControlById(id));
         EXPECT_NE(control, nullptr) << static_cast<int>(id);
         return control;
     }
 
     // A click on a check box as GTK delivers it: the value flips, then the event.
-    static void Click(CProgramOptions& dialog, OptionsControl id) {
+    static void Click(CProgramOptions& dialog, int id) {
         auto box = Find<wxCheckBox>(dialog, id);
         box->SetValue(!box->GetValue());
         wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
@@ -72,7 +73,7 @@ class OptionsDialog : public testing::Test {
     }
 
     static void Choose(CProgramOptions& dialog, int item) {
-        auto list = Find<wxChoice>(dialog, OptionsControl::PlayTime);
+        auto list = Find<wxChoice>(dialog, options_control::kPlayTime);
         list->SetSelection(item);
         wxCommandEvent event(wxEVT_CHOICE, list->GetId());
         event.SetInt(item);
@@ -90,40 +91,40 @@ TEST_F(OptionsDialog, EnableRulesFollowTheBoxes) {
     settings_.AlwaysPlayAgain = true;
     settings_.PlayTime = 2;
     Run([](CProgramOptions& dialog) {
-        auto list = Find<wxChoice>(dialog, OptionsControl::PlayTime);
+        auto list = Find<wxChoice>(dialog, options_control::kPlayTime);
         SCOPED_TRACE("opened");
         EXPECT_TRUE(list->IsEnabled());
         EXPECT_EQ(list->GetSelection(), 2);
-        for (const OptionsControl id :
-             {OptionsControl::SoundFile, OptionsControl::PlaySound, OptionsControl::Browse}) {
+        for (const int id : {options_control::kSoundFile, options_control::kSoundPlay,
+                             options_control::kSoundBrowse}) {
             EXPECT_FALSE(dialog.ControlById(id)->IsEnabled()) << static_cast<int>(id);
         }
         // The test display has no notification area to minimize into.
-        EXPECT_FALSE(dialog.ControlById(OptionsControl::MinimizeToTray)->IsEnabled());
+        EXPECT_FALSE(dialog.ControlById(options_control::kMinimizeToTray)->IsEnabled());
         {
             SCOPED_TRACE("sound ticked");
-            Click(dialog, OptionsControl::PlaySoundOnStart);
-            EXPECT_TRUE(dialog.ControlById(OptionsControl::SoundFile)->IsEnabled());
-            EXPECT_TRUE(dialog.ControlById(OptionsControl::Browse)->IsEnabled());
+            Click(dialog, options_control::kPlaySoundOnStart);
+            EXPECT_TRUE(dialog.ControlById(options_control::kSoundFile)->IsEnabled());
+            EXPECT_TRUE(dialog.ControlById(options_control::kSoundBrowse)->IsEnabled());
         }
         {
             SCOPED_TRACE("always play again unticked");
-            Click(dialog, OptionsControl::AlwaysPlayAgain);
+            Click(dialog, options_control::kAlwaysPlayAgain);
             EXPECT_FALSE(list->IsEnabled());
             EXPECT_EQ(list->GetSelection(), 6);
         }
         {
             SCOPED_TRACE("ticked again");
-            Click(dialog, OptionsControl::AlwaysPlayAgain);
+            Click(dialog, options_control::kAlwaysPlayAgain);
             EXPECT_TRUE(list->IsEnabled());
             EXPECT_EQ(list->GetSelection(), 6);
         }
         {
             SCOPED_TRACE("a time chosen");
-            Click(dialog, OptionsControl::AlwaysPlayAgain);
+            Click(dialog, options_control::kAlwaysPlayAgain);
             list->Enable();  // a user cannot reach a disabled list; the rule is the model's
             Choose(dialog, 2);
-            EXPECT_TRUE(Find<wxCheckBox>(dialog, OptionsControl::AlwaysPlayAgain)->GetValue());
+            EXPECT_TRUE(Find<wxCheckBox>(dialog, options_control::kAlwaysPlayAgain)->GetValue());
         }
         Press(dialog, wxID_CANCEL);
     });
@@ -134,10 +135,10 @@ TEST_F(OptionsDialog, OkWritesWhatTheWidgetsShowCancelWritesNothing) {
     {
         SCOPED_TRACE("cancel after edits");
         const int result = Run([](CProgramOptions& dialog) {
-            auto group = Find<wxStaticBox>(dialog, OptionsControl::SpeedGroup);
+            auto group = Find<wxStaticBox>(dialog, options_control::kSpeedGroup);
             EXPECT_EQ(group->GetLabel(), "Play Speed        1  ");
-            Click(dialog, OptionsControl::MinimizeToTray);
-            Press(dialog, static_cast<int>(OptionsControl::Default));
+            Click(dialog, options_control::kMinimizeToTray);
+            Press(dialog, options_control::kDefault);
             Press(dialog, wxID_CANCEL);
         });
         EXPECT_EQ(result, wxID_CANCEL);
@@ -147,16 +148,16 @@ TEST_F(OptionsDialog, OkWritesWhatTheWidgetsShowCancelWritesNothing) {
     {
         SCOPED_TRACE("ok after edits");
         const int result = Run([](CProgramOptions& dialog) {
-            Click(dialog, OptionsControl::MinimizeToTray);
-            Click(dialog, OptionsControl::AlwaysHint);
-            auto slider = Find<wxSlider>(dialog, OptionsControl::Speed);
+            Click(dialog, options_control::kMinimizeToTray);
+            Click(dialog, options_control::kAlwaysHint);
+            auto slider = Find<wxSlider>(dialog, options_control::kSpeedSlider);
             slider->SetValue(7);
             wxCommandEvent moved(wxEVT_SLIDER, slider->GetId());
             moved.SetInt(7);
             slider->GetEventHandler()->ProcessEvent(moved);
-            EXPECT_EQ(Find<wxStaticBox>(dialog, OptionsControl::SpeedGroup)->GetLabel(),
+            EXPECT_EQ(Find<wxStaticBox>(dialog, options_control::kSpeedGroup)->GetLabel(),
                       "Play Speed        7  ");
-            auto sound = Find<wxTextCtrl>(dialog, OptionsControl::SoundFile);
+            auto sound = Find<wxTextCtrl>(dialog, options_control::kSoundFile);
             sound->SetValue("ding.wav");  // sends the text event, as typing does
             Press(dialog, wxID_OK);
         });
@@ -170,8 +171,8 @@ TEST_F(OptionsDialog, OkWritesWhatTheWidgetsShowCancelWritesNothing) {
     {
         SCOPED_TRACE("default then ok");
         Run([](CProgramOptions& dialog) {
-            Press(dialog, static_cast<int>(OptionsControl::Default));
-            EXPECT_EQ(Find<wxSlider>(dialog, OptionsControl::Speed)->GetValue(), 1);
+            Press(dialog, options_control::kDefault);
+            EXPECT_EQ(Find<wxSlider>(dialog, options_control::kSpeedSlider)->GetValue(), 1);
             Press(dialog, wxID_OK);
         });
         const ProgramSettings written = LoadSettings(CConfig(Executable()));
@@ -189,7 +190,7 @@ TEST_F(OptionsDialog, PlayButtonPlaysTheFileSeenFromTheProgramFolder) {
     settings_.PlaySoundOnStart = true;
     settings_.SoundFile = "ding.wav";
     Run([](CProgramOptions& dialog) {
-        Press(dialog, static_cast<int>(OptionsControl::PlaySound));
+        Press(dialog, options_control::kSoundPlay);
         Press(dialog, wxID_CANCEL);
     });
     ASSERT_EQ(sound_.played.size(), 1u);

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/support_library.h"
-#include "ui/win32/win32_text.h"
+#include "platform/win32/win32_text.h"
 #include "window_test_support.h"
 
 namespace tessaly {
@@ -39,8 +39,8 @@ TEST(BugReportWindowTest, IsTheClassTheMonitorSeeksAndSavesTheReportFolder) {
     ASSERT_NE(dialog, nullptr);
     wchar_t className[64] = {};
     GetClassNameW(dialog, className, 64);
-    EXPECT_EQ(std::wstring(className), Widen(SupportLibrary::kBugReportWindowClass));
-    EXPECT_EQ(WindowText(dialog), Widen(SupportLibrary::kBugReportWindowTitle));
+    EXPECT_EQ(std::wstring(className), WideFromUtf8(SupportLibrary::kBugReportWindowClass));
+    EXPECT_EQ(WindowText(dialog), WideFromUtf8(SupportLibrary::kBugReportWindowTitle));
 
     SetDlgItemTextW(dialog, BugReportWindow::kDescription, L"The piece went to the wrong cell");
     SendDlgItemMessageW(dialog, BugReportWindow::kSave, BM_CLICK, 0, 0);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/window_resources.h"
+#include "platform/win32/win32_text.h"
 #include "res/program_resources.h"
 #include "ui/win32/gdi_object.h"
-#include "ui/win32/win32_text.h"
 
 namespace tessaly {
 namespace {
@@ -127,8 +127,8 @@ TEST(ResourcesTest, DialogsMatchTheProgramsLayoutTables) {
         SCOPED_TRACE(std::string(table->caption));
         const DialogTemplate dialog = ReadDialog(table->id);
         EXPECT_EQ(dialog.size, table->size);
-        EXPECT_EQ(dialog.caption, Widen(table->caption));
-        EXPECT_EQ(dialog.font, Widen(table->font));
+        EXPECT_EQ(dialog.caption, WideFromUtf8(table->caption));
+        EXPECT_EQ(dialog.font, WideFromUtf8(table->font));
         EXPECT_EQ(dialog.points, table->fontPoints);
         ASSERT_EQ(dialog.controls.size(), table->controls.size());
         for (std::size_t i = 0; i < table->controls.size(); ++i) {
@@ -138,7 +138,7 @@ TEST(ResourcesTest, DialogsMatchTheProgramsLayoutTables) {
             EXPECT_EQ(actual.id, expected.id);
             EXPECT_EQ(actual.place, expected.place);
             if (TextInTemplate(expected.kind)) {
-                EXPECT_EQ(actual.text, Widen(expected.text));
+                EXPECT_EQ(actual.text, WideFromUtf8(expected.text));
             }
         }
     }
@@ -164,7 +164,7 @@ void ExpectMenu(HMENU menu, const MenuResource& table) {
                 wchar_t text[128] = {};
                 GetMenuStringW(sub, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
                 EXPECT_EQ(static_cast<int>(info.wID), item.command);
-                EXPECT_EQ(std::wstring(text), Widen(item.text));
+                EXPECT_EQ(std::wstring(text), WideFromUtf8(item.text));
             }
         }
     }

@@ -217,7 +217,7 @@ class Runner {
             return;
         }
         lastAutoPlayTry_ = now;
-        assistant_->OnAutoPlay();
+        assistant_->OnCommand(static_cast<int>(ControlId::AutoPlay));
         if (assistant_->Cycle().AutoPlayOn()) {
             autoPlayPressed_ = true;
             Print("AutoPlay on");

@@ -71,24 +71,25 @@ bool PlaySession::Start(std::uint32_t limit) {
         limit);
 }
 
-void PlaySession::Press(ControlId control, void (Assistant::*button)()) {
-    // Cursor on the button and the main window in front, as after a real click.
+void PlaySession::Press(ControlId control) {
+    // Cursor on the button and the main window in front, as after a real click; the press
+    // reaches the assistant as the windows pass it on, by the button's id.
     desktop_.SetCursorPos(frontEnd_.ButtonPoint(control));
     desktop_.SetForegroundWindow(frontEnd_.MainWindow());
-    loop_.Post([this, button] { ((*assistant_).*button)(); });
+    loop_.Post([this, control] { assistant_->OnCommand(static_cast<int>(control)); });
     loop_.PumpMessages();
 }
 
 void PlaySession::PressAutoPlay() {
-    Press(ControlId::AutoPlay, &Assistant::OnAutoPlay);
+    Press(ControlId::AutoPlay);
 }
 
 void PlaySession::PressPlayHint() {
-    Press(ControlId::PlayHint, &Assistant::OnPlayHint);
+    Press(ControlId::PlayHint);
 }
 
 void PlaySession::PressShowHint() {
-    Press(ControlId::ShowHint, &Assistant::OnShowHint);
+    Press(ControlId::ShowHint);
 }
 
 }  // namespace tessaly

@@ -84,7 +84,7 @@ class PlaySession {
     HeadlessFrontEnd& MainWindow() { return frontEnd_; }
 
   private:
-    void Press(ControlId control, void (Assistant::*button)());
+    void Press(ControlId control);
 
     FakeDesktop desktop_;
     MeteredDesktop metered_{desktop_};

@@ -90,7 +90,6 @@ class CCorvaneDlg : public CSkinDialog,
     void OnCommand(int command);
     // The client area at the skin's size in pixels, the board display over the skin's felt.
     void FitClientToSkin();
-    void StopTimers();
     void Shutdown();
 
     MainWindowSetup setup_;

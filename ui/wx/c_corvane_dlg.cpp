@@ -9,8 +9,8 @@
 #include "app/startup.h"
 #include "app/web_pages.h"
 #include "app/window_resources.h"
-#include "diagnostics/diagnostic_log.h"
 #include "res/program_resources.h"
+#include "res/resource_ids.h"
 #include "ui/wx/c_about_dlg.h"
 #include "ui/wx/menus.h"
 #include "ui/wx/what_tessaly_sees.h"
@@ -25,7 +25,9 @@ constexpr int kIconSize = 16;
 }  // namespace
 
 CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
-    : CSkinDialog(kCaption, SkinLayout::kSkinId),
+    : CSkinDialog(wxString::FromUTF8(window_caption::kMainWindow.data(),
+                                     window_caption::kMainWindow.size()),
+                  SkinLayout::kSkinId),
       setup_(std::move(setup)),
       timers_([this](TimerId id) {
           if (assistant_) {
@@ -34,16 +36,7 @@ CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
       }),
       web_(setup_.openInOwnBrowser ? std::function<void()>([this] { OpenGamePage(); })
                                    : std::function<void()>()),
-      support_(setup_.program.Places(),
-               [this] {
-                   const GameScreen& screen = assistant_->Screen();
-                   return BugReportContents{
-                       .diagnosticLine = assistant_->Skin().SlotText(SkinLayout::kScreenInfoSlot),
-                       .stateString = screen.StateString(),
-                       .recentEvents = Diagnostics().Lines(),
-                       .settingsFile = setup_.program.Places().settingsFile,
-                       .lastFrame = screen.CurrentFrame()};
-               }),
+      support_(setup_.program.Places(), [this] { return assistant_->BugReport(); }),
       tray_([this](int mouse) { assistant_->OnTrayMessage(1, mouse); },
             [this](int command) { OnCommand(command); }) {
     support_.SetParent(this);
@@ -68,12 +61,8 @@ CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
 }
 
 CCorvaneDlg::~CCorvaneDlg() {
-    // Timers and the display call into the assistant; neither may outlive it.
-    for (const TimerId id : {TimerId::TrayHide, TimerId::Monitor, TimerId::AutoPlayStep,
-                             TimerId::PlayTimeLimit, TimerId::PlayClock, TimerId::ClockEnable,
-                             TimerId::KeepGameInFront, TimerId::HintWait, TimerId::MoveWait}) {
-        timers_.StopTimer(id);
-    }
+    // The display calls into the assistant and may not outlive it; the assistant stops its
+    // timers itself.
     if (display_ != nullptr) {
         display_->SetPainter(nullptr);
     }
@@ -86,18 +75,8 @@ void CCorvaneDlg::Start() {
 }
 
 void CCorvaneDlg::BindEvents() {
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { assistant_->OnAutoPlay(); },
-        static_cast<int>(ControlId::AutoPlay));
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { assistant_->OnShowHint(); },
-        static_cast<int>(ControlId::ShowHint));
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { assistant_->OnPlayHint(); },
-        static_cast<int>(ControlId::PlayHint));
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { assistant_->OnCollapse(); },
-        static_cast<int>(ControlId::Collapse));
+    // The four buttons and the menus carry their ids; the assistant tells them apart.
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { OnCommand(event.GetId()); });
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnCommand(event.GetId()); });
     Bind(wxEVT_CLOSE_WINDOW, &CCorvaneDlg::OnClose, this);
     // Collapse, the density rule and the window manager all change the size; the text slots
@@ -220,7 +199,8 @@ void CCorvaneDlg::LoadOptionIcons() {
         const Image* icon = ProgramIcon(id, kIconSize);
         return icon != nullptr ? ToWxBitmap(*icon) : wxBitmap();
     };
-    optionIcons_ = {.play = load(133), .browse = load(134)};
+    optionIcons_ = {.play = load(resource_ids::kPlayIcon),
+                    .browse = load(resource_ids::kFolderIcon)};
 }
 
 Size CCorvaneDlg::ClientSize() const {
@@ -247,7 +227,7 @@ WindowHandle CCorvaneDlg::MainWindow() const {
     if (mainWindow_ == kNoWindow || !setup_.desktop.IsWindow(mainWindow_)) {
         mainWindow_ = kNoWindow;
         for (const WindowHandle window : setup_.desktop.TopLevelWindows()) {
-            if (setup_.desktop.GetWindowTitle(window) == kCaption) {
+            if (setup_.desktop.GetWindowTitle(window) == window_caption::kMainWindow) {
                 mainWindow_ = window;
                 break;
             }

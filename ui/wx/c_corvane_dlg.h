@@ -38,9 +38,10 @@ struct MainWindowSetup {
     std::function<bool()> browsersMayBeHidden;
 };
 
-// The main window, "Tessaly 4.0 - Pogo version": the skin, the board display, the four buttons,
-// menu 129 and the tray icon, as the views of the assistant behind it. Everything the assistant
-// decides arrives here through the front-end interfaces; every event of the window goes to it.
+// The main window (its caption is window_caption::kMainWindow): the skin, the board display, the
+// four buttons, menu 129 and the tray icon, as the views of the assistant behind it. Everything the
+// assistant decides arrives here through the front-end interfaces; every event of the window goes
+// to it.
 class CCorvaneDlg : public CSkinDialog,
                     public MainWindowHost,
                     public DisplayView,
@@ -49,8 +50,6 @@ class CCorvaneDlg : public CSkinDialog,
                     public DialogHost,
                     public HiddenBrowsersNotice {
   public:
-    static constexpr const char* kCaption = "Tessaly 4.0 - Pogo version";
-
     explicit CCorvaneDlg(MainWindowSetup setup);
     ~CCorvaneDlg() override;
 

@@ -3,8 +3,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/win32/win32_text.h"
 #include "ui/win32/win32_services.h"
-#include "ui/win32/win32_text.h"
 
 namespace tessaly {
 
@@ -85,7 +85,10 @@ std::optional<DWORD> ChildProgram::WaitForExit(std::chrono::milliseconds limit) 
 
 std::filesystem::path BuildFolder() {
     // <build>/tests/win32ui/<program>.exe
-    return std::filesystem::path(Widen(ExecutablePath())).parent_path().parent_path().parent_path();
+    return std::filesystem::path(WideFromUtf8(ExecutablePath()))
+        .parent_path()
+        .parent_path()
+        .parent_path();
 }
 
 RECT ClientAreaOnScreen(HWND window) {
