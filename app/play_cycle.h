@@ -137,9 +137,7 @@ class PlayCycle : public PlayMode {
     // Automatic play is on and nothing holds it: what the executor may act on. The screen's lock
     // is asked afresh, so that an action list stops at the moment of the lock: the input would
     // wake the screen.
-    bool Acting() const {
-        return autoPlayOn_ && !pause_.Any() && !context_.desktop.ScreenLocked();
-    }
+    bool Acting() const { return autoPlayOn_ && !pause_.Any() && !context_.desktop.ScreenLocked(); }
 
     // The play clock's text for a time played: hours of the day, so it starts again at
     // 00:00:00 after 24 hours.

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "game_scene.h"
-#include "practice/screen_catalog.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_render.h"
+#include "practice/screens/screen_catalog.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_render.h"
 #include "scrape/capture.h"
 #include "screen/board_reader.h"
 #include "screen/game_screen.h"
@@ -23,7 +23,8 @@ class StillPuzzle : public GameScene {
         located_ = TicksToFind() != 0;
         board().PuzzleStarted = true;
         board().PiecesGathered = true;
-        const Image reference = CropBitmap(screen().CurrentFrame(), game_layout::PlayArea(screen().GetOrigin()));
+        const Image reference =
+            CropBitmap(screen().CurrentFrame(), game_layout::PlayArea(screen().GetOrigin()));
         board().ReferenceImage = reference;
         board().ReferenceImage2 = reference;
     }

@@ -8,7 +8,7 @@
 #include "base/image.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/fake_window_content.h"
-#include "practice/game_play.h"
+#include "practice/game/game_play.h"
 
 namespace tessaly {
 

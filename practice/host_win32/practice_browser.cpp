@@ -27,10 +27,10 @@
 
 #include "base/image.h"
 #include "base/utf16.h"
-#include "practice/game_play.h"
-#include "practice/screen_catalog.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_render.h"
+#include "practice/game/game_play.h"
+#include "practice/screens/screen_catalog.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_render.h"
 #include "practice/title/progress_title.h"
 
 namespace tessaly {

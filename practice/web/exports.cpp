@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "practice/game_play.h"
+#include "practice/game/game_play.h"
 
 #define TP_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 

@@ -14,6 +14,7 @@ excluded_labels=(
     layers  # a Python script over the build's manifest
     ui      # the wx windows' views: GTK under the sanitizers reports its own leaks
     e2e     # Chromium and the whole program on a display: minutes, through the same code
+    wayland # the same, inside a Wayland compositor
 )
 # Tests left out, as ctest regular expressions over their names.
 excluded_tests=(
@@ -29,6 +30,9 @@ excluded_tests=(
     # solver label covers; the hour of virtual play takes minutes under the sanitizers.
     '^Games/EveryLevel\..*/(Normal|Hard|Master|Elite)( |$)'
     '^WholeGame\.PlayTimeZeroEndsPlayAtTheFirstGameOverPageAfterAnHour$'
+    # Reading on change against reading every frame: the Easy game holds the memory's code
+    # paths; each other scenario plays its games twice more through the same paths.
+    '^Games/ReadingOnChange\..*/(Normal|Hard|Elite|Master|StartUpAndStandingStill|UserInTheWay)( |$)'
 )
 
 cmake --preset asan

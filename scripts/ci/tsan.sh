@@ -19,6 +19,7 @@ excluded_labels=(
     layers  # a Python script over the build's manifest
     ui      # the wx windows' views, user-interface thread only
     e2e     # Chromium and the whole program on a display
+    wayland # the same, inside a Wayland compositor
 )
 # Games left out: the user's interference, the other difficulties and the hour of virtual play
 # add no handover the Easy game lacks and cost most of an hour under the sanitizer.
@@ -26,6 +27,9 @@ excluded_tests=(
     '^GameUnderway\.'
     '^Games/EveryLevel\..*/(Normal|Hard|Master|Elite)( |$)'
     '^WholeGame\.'
+    # Reading on change against reading every frame: the memory is the user-interface thread's
+    # alone, and the games are played twice each.
+    '^Games/ReadingOnChange\.'
 )
 
 cmake --preset tsan

@@ -1,12 +1,12 @@
 // The reader's rectangles as the screens place elements by them, checked against the page
 // positions worked out independently for each family's origin.
-#include "practice/screen_geometry.h"
+#include "practice/screens/screen_geometry.h"
 
 #include <gtest/gtest.h>
 
 #include "board/difficulty.h"
 #include "board/game_layout.h"
-#include "practice/screen_layout.h"
+#include "practice/screens/screen_layout.h"
 
 namespace tessaly {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "board/game_layout.h"
 #include "board_practice_scene.h"
-#include "practice/screen_catalog.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_render.h"
+#include "practice/screens/screen_catalog.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_render.h"
 #include "scrape/capture.h"
 #include "screen/board_reader.h"
 

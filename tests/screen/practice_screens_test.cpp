@@ -6,10 +6,10 @@
 
 #include "game_scene.h"
 #include "paint/canvas.h"
-#include "practice/screen_art.h"
-#include "practice/screen_catalog.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_render.h"
+#include "practice/screens/screen_art.h"
+#include "practice/screens/screen_catalog.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_render.h"
 #include "screen/layouts.h"
 
 namespace tessaly {

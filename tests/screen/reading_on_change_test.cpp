@@ -8,9 +8,9 @@
 #include <string>
 
 #include "game_scene.h"
-#include "practice/screen_catalog.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_render.h"
+#include "practice/screens/screen_catalog.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_render.h"
 #include "scrape/capture.h"
 #include "screen/board_reader.h"
 #include "screen/game_screen.h"
@@ -120,8 +120,8 @@ TEST(ReadingOnChange, WhatMovesBringsAReadThatAgreesWithAFullRead) {
         {"the tray changes sides", [](PracticeScene& s) { s.board().TraySwapped = true; }},
         {"the board pictures are taken",
          [](PracticeScene& s) {
-             const Image board =
-                 CropBitmap(s.screen().CurrentFrame(), game_layout::PlayArea(s.screen().GetOrigin()));
+             const Image board = CropBitmap(s.screen().CurrentFrame(),
+                                            game_layout::PlayArea(s.screen().GetOrigin()));
              s.board().ReferenceImage = board;
              s.board().ReferenceImage2 = board;
          }},

@@ -11,7 +11,7 @@
 #include "headless_front_end.h"
 #include "metered_desktop.h"
 #include "platform/fake/fake_desktop.h"
-#include "practice/game_play.h"
+#include "practice/game/game_play.h"
 #include "practice/host/fake_browser.h"
 #include "search_gate.h"
 
