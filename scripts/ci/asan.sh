@@ -35,16 +35,7 @@ excluded_tests=(
     '^Games/ReadingOnChange\..*/(Normal|Hard|Elite|Master|StartUpAndStandingStill|UserInTheWay)( |$)'
 )
 
-cmake --preset asan
-# Assigned first: a failure of the choice then ends the stage.
-chosen=$(sanitizer_labels build/asan "${excluded_labels[@]}")
-mapfile -t labels <<<"$chosen"
-programs=()
-for label in "${labels[@]}"; do
-    programs+=("${label}_tests")
-done
-echo "asan stage: labels ${labels[*]}"
-cmake --build --preset asan --target "${programs[@]}"
+prepare_sanitizer_tests asan "${excluded_labels[@]}"
 
 # A finding ends the test with a report; leaks are findings too.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1}

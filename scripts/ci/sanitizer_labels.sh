@@ -1,6 +1,6 @@
 # The tests a sanitizer stage runs, chosen by exclusion: every test program's label runs unless
 # the stage names it as left out, so a new test program, or a new test in one, is never left
-# out unseen. Source it, after the stage's preset is configured.
+# out unseen. Source it; prepare_sanitizer_tests configures the preset itself.
 
 # sanitizer_labels BUILD_DIR EXCLUDED_LABEL...
 # Prints the labels to run, one a line: each test program's label (BUILD_DIR/test_programs.txt,
@@ -28,6 +28,26 @@ sanitizer_labels() {
         [ -z "${excluded[$label]:-}" ] && echo "$label"
     done | sort
     return "$status"
+}
+
+# prepare_sanitizer_tests PRESET EXCLUDED_LABEL...
+# Configures the preset, chooses the labels to run and builds their test programs; leaves the
+# labels in the array `labels` and the programs in `programs` for the stage's own runs.
+prepare_sanitizer_tests() {
+    local preset=$1
+    shift
+    cmake --preset "$preset"
+    local chosen
+    # Assigned first: a failure of the choice then ends the stage.
+    chosen=$(sanitizer_labels "build/$preset" "$@")
+    mapfile -t labels <<<"$chosen"
+    programs=()
+    local label
+    for label in "${labels[@]}"; do
+        programs+=("${label}_tests")
+    done
+    echo "$preset stage: labels ${labels[*]}"
+    cmake --build --preset "$preset" --target "${programs[@]}"
 }
 
 # joined SEPARATOR ITEM...: the items joined by the separator, for ctest's regular expressions.

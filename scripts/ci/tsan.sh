@@ -32,15 +32,6 @@ excluded_tests=(
     '^Games/ReadingOnChange\.'
 )
 
-cmake --preset tsan
-# Assigned first: a failure of the choice then ends the stage.
-chosen=$(sanitizer_labels build/tsan "${excluded_labels[@]}")
-mapfile -t labels <<<"$chosen"
-programs=()
-for label in "${labels[@]}"; do
-    programs+=("${label}_tests")
-done
-echo "tsan stage: labels ${labels[*]}"
-cmake --build --preset tsan --target "${programs[@]}"
+prepare_sanitizer_tests tsan "${excluded_labels[@]}"
 ctest --preset tsan -L "^($(joined '|' "${labels[@]}"))\$" -E "$(joined '|' "${excluded_tests[@]}")"
 echo "tsan stage: $((SECONDS - start)) s"
