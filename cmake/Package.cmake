@@ -2,9 +2,10 @@
 # the project's.
 # - Linux: the program as a Debian package (`cpack -G DEB`), installed under /usr by the rules of
 #   ui/wx/CMakeLists.txt, with the shared libraries it needs found by dpkg-shlibdeps.
-# - Windows (the windows-release preset): a portable zip and a per-user installer made by NSIS
-#   (Debian's nsis, `makensis`) from a template of our own (cmake/nsis/NSIS.template.in): CPack's
-#   own installs for all users and asks for administrator rights.
+# - Windows (the windows and windows-release presets): a portable zip and a per-user installer
+#   made by NSIS (Debian's nsis, `makensis`) from a template of our own
+#   (cmake/nsis/NSIS.template.in): CPack's own installs for all users and asks for administrator
+#   rights.
 set(CPACK_PACKAGE_VENDOR "The Tessaly developers")
 set(CPACK_PACKAGE_CONTACT "The Tessaly developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "assistant for a jigsaw game played in the browser")

@@ -2,7 +2,7 @@
 # CI stage: the Windows build (the windows preset, MinGW-w64) and its tests run through Wine:
 # the portable subsystems' tests, so that the compiler, C++ library and file system of Windows
 # meet the code, and the Win32 desktop against real windows; then the package a user downloads
-# (the windows-release preset: the zip and the installer), installed, started and uninstalled.
+# (the zip and the installer, packed from the same build), installed, started and uninstalled.
 # Wine runs in a prefix of its own under the build folder, made fresh each time, on a private
 # Xvfb display with openbox; only the processes started here are ended.
 # Assumes the packages of the test script are installed. Prints its wall time at the end.
@@ -23,19 +23,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The portable libraries, the Win32 desktop and their test programs; nothing else of the tree.
+# The portable libraries, the Win32 desktop, the two programs and the test programs; nothing
+# else of the tree. One build, optimised as users get it: the tests run the very programs the
+# package holds, and nothing is compiled twice.
 cmake --preset windows
-cmake --build --preset windows --target windows_tests
+cmake --build --preset windows --target windows_tests tessaly-win tessaly-practice-browser
 echo "windows stage: built in $((SECONDS - start)) s"
 
-# The package a user downloads, built optimised in a folder of its own: the zip and the installer.
-release_dir=build/windows-release
-cmake --preset windows-release >/dev/null
-cmake --build --preset windows-release
-rm -f "$release_dir"/Tessaly-*-windows-x64*
-(cd "$release_dir" && cpack >/dev/null)
-zip=$(find "$release_dir" -maxdepth 1 -name 'Tessaly-*-windows-x64.zip')
-installer=$(find "$release_dir" -maxdepth 1 -name 'Tessaly-*-windows-x64-setup.exe')
+# The package a user downloads: the zip and the installer.
+rm -f "$build_dir"/Tessaly-*-windows-x64*
+(cd "$build_dir" && cpack >/dev/null)
+zip=$(find "$build_dir" -maxdepth 1 -name 'Tessaly-*-windows-x64.zip')
+installer=$(find "$build_dir" -maxdepth 1 -name 'Tessaly-*-windows-x64-setup.exe')
 [ -n "$zip" ] && [ -n "$installer" ] || { echo "cpack made no zip or no installer" >&2; exit 1; }
 zip_files=$(python3 -m zipfile -l "$zip")
 for file in Tessaly.exe TessalyPractice.exe instructions.html; do
