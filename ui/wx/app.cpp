@@ -103,13 +103,16 @@ class CCorvaneApp : public wxApp {
     }
 
   private:
-    // The game's browser runs in the nested server: the program reads and plays there.
+    // The game's browser runs in the nested server: the program reads and plays there, until
+    // the user closes the server's window, which ends the browser too. Then the program is
+    // back on the session's display ("Browsers hidden (Wayland)"), and opening the game again
+    // starts a new server. The lost connection stays open, answering nothing, until then.
     void UseNestedDisplay(const std::string& name) {
         std::unique_ptr<X11Desktop> nested = X11Desktop::Connect(name.c_str());
         if (!nested) {
             return;
         }
-        desktop_->Use(*nested);
+        desktop_->Use(*nested, [lost = nested.get()] { return lost->ServerLost(); });
         nestedDesktop_ = std::move(nested);
     }
 
