@@ -15,6 +15,7 @@
 #include "app/program_start.h"
 #include "app/session_kind.h"
 #include "platform/switchable_desktop.h"
+#include "platform/x11/dbus_screen_lock.h"
 #include "platform/x11/linux_launch.h"
 #include "platform/x11/loopback_page_server.h"
 #include "platform/x11/x11_desktop.h"
@@ -27,6 +28,15 @@ namespace {
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : std::string();
+}
+
+// GNOME's and KDE's lockers say so over the session bus, not through the X screen saver.
+void FollowSessionLock(X11Desktop& desktop) {
+    const std::optional<std::string> bus =
+        SessionBusAddress(Variable("DBUS_SESSION_BUS_ADDRESS"), Variable("XDG_RUNTIME_DIR"));
+    if (bus) {
+        desktop.FollowLockOverDBus(DBusScreenLock::Connect(*bus));
+    }
 }
 
 }  // namespace
@@ -47,6 +57,7 @@ class CCorvaneApp : public wxApp {
                                              : X11Desktop::ScreenSource::RootWhereReadable);
         if (sessionDesktop_) {
             setenv("GDK_BACKEND", "x11", 0);
+            FollowSessionLock(*sessionDesktop_);
         }
         if (!wxApp::Initialize(argumentCount, arguments)) {
             std::fprintf(stderr, "tessaly: %s\n",
