@@ -20,6 +20,7 @@
 #include "platform/x11/loopback_page_server.h"
 #include "platform/x11/x11_desktop.h"
 #include "ui/wx/c_corvane_dlg.h"
+#include "ui/wx/input_seat.h"
 #include "ui/wx/wx_picture.h"
 
 namespace tessaly {
@@ -71,7 +72,10 @@ class CCorvaneApp : public wxApp {
         if (!sessionDesktop_) {
             const std::string text = NoXServerExplanation(session_, Variable("DISPLAY"));
             std::fprintf(stderr, "tessaly: %s\n", text.c_str());
-            wxMessageBox(wxString::FromUTF8(text), "Tessaly", wxOK | wxICON_ERROR);
+            // Without a seat no one could answer the dialog, and GTK would crash showing it.
+            if (DisplayHasInputSeat()) {
+                wxMessageBox(wxString::FromUTF8(text), "Tessaly", wxOK | wxICON_ERROR);
+            }
             return false;
         }
         desktop_.emplace(*sessionDesktop_);
