@@ -16,10 +16,15 @@ struct Locker {
     const char* interface;
 };
 
-// GNOME Shell's own, and the one KDE's, Xfce's and other lockers share.
-constexpr std::array<Locker, 2> kLockers = {{
+// GNOME Shell's own, the one KDE's locker and others share, and the desktops whose lockers
+// descend from gnome-screensaver under their own names (Cinnamon, MATE, Xfce). The last three
+// are as their clients' code names them, not checked on a running copy.
+constexpr std::array<Locker, 5> kLockers = {{
     {"org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"},
     {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"},
+    {"org.cinnamon.ScreenSaver", "/org/cinnamon/ScreenSaver", "org.cinnamon.ScreenSaver"},
+    {"org.mate.ScreenSaver", "/org/mate/ScreenSaver", "org.mate.ScreenSaver"},
+    {"org.xfce.ScreenSaver", "/org/xfce/ScreenSaver", "org.xfce.ScreenSaver"},
 }};
 
 struct CloseConnection {

@@ -15,8 +15,9 @@ std::optional<std::string> SessionBusAddress(std::string_view sessionBusVariable
                                              std::string_view runtimeFolder);
 
 // The screen lockers that do not use the X screen saver tell whether they lock over D-Bus:
-// GNOME Shell as org.gnome.ScreenSaver, KDE's and most others as org.freedesktop.ScreenSaver,
-// each with GetActive and an ActiveChanged signal. This keeps what they said, asking each locker
+// GNOME Shell as org.gnome.ScreenSaver, KDE's and others as org.freedesktop.ScreenSaver,
+// Cinnamon's, MATE's and Xfce's under their desktops' names, each with GetActive and an
+// ActiveChanged signal. This keeps what they said, asking each locker
 // once when it joins the bus and then following its signals, so that asking is cheap: it reads
 // what has arrived on the connection without waiting for anything.
 // Not thread-safe: one thread asks, like the desktop it serves.

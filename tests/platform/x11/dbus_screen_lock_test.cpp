@@ -203,7 +203,10 @@ TEST_P(DBusScreenLockTest, FollowsTheLockerFromStartToLeaving) {
     EXPECT_TRUE(Says(*lock, nullptr, false)) << "a locker that left locks nothing";
 }
 
-TEST_P(DBusScreenLockTest, LockerThatComesLaterIsAsked) {
+// Each locker the program knows, by the names its desktop gives it.
+class EveryLockerTest : public DBusScreenLockTest {};
+
+TEST_P(EveryLockerTest, LockerThatComesLaterIsAsked) {
     std::unique_ptr<DBusScreenLock> lock = DBusScreenLock::Connect(bus_->address());
     ASSERT_TRUE(lock);
     EXPECT_FALSE(lock->Locked()) << "no locker on the bus";
@@ -212,11 +215,23 @@ TEST_P(DBusScreenLockTest, LockerThatComesLaterIsAsked) {
     EXPECT_TRUE(Says(*lock, &locker, true));
 }
 
+std::string LockerTestName(const ::testing::TestParamInfo<LockerName>& locker) {
+    // "org.gnome.ScreenSaver": "gnome"
+    const std::string name = locker.param.busName;
+    return name.substr(4, name.find('.', 4) - 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lockers, DBusScreenLockTest, ::testing::Values(kGnome, kFreedesktop),
-                         [](const ::testing::TestParamInfo<LockerName>& locker) {
-                             return std::string(
-                                 locker.param.busName == kGnome.busName ? "Gnome" : "Freedesktop");
-                         });
+                         LockerTestName);
+INSTANTIATE_TEST_SUITE_P(
+    Lockers, EveryLockerTest,
+    ::testing::Values(
+        kGnome, kFreedesktop,
+        LockerName{"org.cinnamon.ScreenSaver", "/org/cinnamon/ScreenSaver",
+                   "org.cinnamon.ScreenSaver"},
+        LockerName{"org.mate.ScreenSaver", "/org/mate/ScreenSaver", "org.mate.ScreenSaver"},
+        LockerName{"org.xfce.ScreenSaver", "/org/xfce/ScreenSaver", "org.xfce.ScreenSaver"}),
+    LockerTestName);
 
 TEST(DBusScreenLockBusTest, BusThatEndsLocksNothingAndEndsNothing) {
     if (!IsInstalled("dbus-daemon")) {
