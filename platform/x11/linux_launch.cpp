@@ -218,10 +218,17 @@ std::unique_ptr<NestedXServer> NestedXServer::Start(const std::string& title,
 }
 
 bool NestedXServer::Running() const {
-    return kill(pid_, 0) == 0 && waitpid(pid_, nullptr, WNOHANG) == 0;
+    if (!reaped_ && waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        reaped_ = true;
+    }
+    return !reaped_;
 }
 
 NestedXServer::~NestedXServer() {
+    // Once reaped, its number may already be another process's.
+    if (reaped_) {
+        return;
+    }
     kill(pid_, SIGTERM);
     for (int tries = 0; tries < 40; ++tries) {
         if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
