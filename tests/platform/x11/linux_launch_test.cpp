@@ -99,6 +99,12 @@ TEST_F(NestedXServerTest, ServerHasTheGamesSizeAndEndsWithItsOwner) {
     ASSERT_NE(nested, nullptr) << server->display();
     EXPECT_EQ(DisplayWidth(nested, DefaultScreen(nested)), NestedXServer::kWidth);
     EXPECT_EQ(DisplayHeight(nested, DefaultScreen(nested)), NestedXServer::kHeight);
+    int saverTimeout = -1;
+    int interval = 0;
+    int preferBlanking = 0;
+    int allowExposures = 0;
+    XGetScreenSaver(nested, &saverTimeout, &interval, &preferBlanking, &allowExposures);
+    EXPECT_EQ(saverTimeout, 0) << "never blanks the game on its own";
     XCloseDisplay(nested);
     // Its window is on the host display under the title given.
     EXPECT_TRUE(WaitUntil([&] {
