@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "platform/desktop.h"
 
 namespace tessaly {
@@ -9,69 +12,91 @@ namespace tessaly {
 // once it has started the game's browser there (a Wayland session). Window handles of one
 // desktop mean nothing on the other; after a change the old ones answer as windows that no
 // longer exist, or as unrelated windows that discovery checks like any other.
+// The other desktop can go away under the program (the user closes the nested server's window):
+// from the first call after its `gone` test says so, every call goes back to the first desktop,
+// where the program finds no game until the user opens it again.
 // Not thread-safe, like the desktops it passes on to.
 class SwitchableDesktop : public Desktop {
   public:
-    explicit SwitchableDesktop(Desktop& first) : current_(&first) {}
+    explicit SwitchableDesktop(Desktop& first) : first_(&first), current_(&first) {}
 
-    // Whoever calls this keeps the desktop alive as long as it is in use.
-    void Use(Desktop& desktop) { current_ = &desktop; }
-    Desktop& Current() const { return *current_; }
+    // Whoever calls this keeps the desktop alive as long as it is in use, which is until the
+    // next Use or until `gone` (when given) answers true; it is asked before every call.
+    void Use(Desktop& desktop, std::function<bool()> gone = {}) {
+        current_ = &desktop;
+        gone_ = std::move(gone);
+    }
+    Desktop& Current() const {
+        if (gone_ && gone_()) {
+            current_ = first_;
+            gone_ = nullptr;
+        }
+        return *current_;
+    }
 
     std::vector<WindowHandle> TopLevelWindows() const override {
-        return current_->TopLevelWindows();
+        return Current().TopLevelWindows();
     }
     std::vector<WindowHandle> ChildWindows(WindowHandle parent) const override {
-        return current_->ChildWindows(parent);
+        return Current().ChildWindows(parent);
     }
     std::string GetWindowTitle(WindowHandle window) const override {
-        return current_->GetWindowTitle(window);
+        return Current().GetWindowTitle(window);
     }
     std::string GetWindowClass(WindowHandle window) const override {
-        return current_->GetWindowClass(window);
+        return Current().GetWindowClass(window);
     }
     std::optional<Rect> GetWindowRect(WindowHandle window) const override {
-        return current_->GetWindowRect(window);
+        return Current().GetWindowRect(window);
     }
     bool IsWindowVisible(WindowHandle window) const override {
-        return current_->IsWindowVisible(window);
+        return Current().IsWindowVisible(window);
     }
-    bool IsMinimized(WindowHandle window) const override { return current_->IsMinimized(window); }
+    bool IsMinimized(WindowHandle window) const override { return Current().IsMinimized(window); }
     bool IsOnCurrentWorkspace(WindowHandle window) const override {
-        return current_->IsOnCurrentWorkspace(window);
+        return Current().IsOnCurrentWorkspace(window);
     }
     std::string GetWindowProgram(WindowHandle window) const override {
-        return current_->GetWindowProgram(window);
+        return Current().GetWindowProgram(window);
     }
+    bool InputReaches(WindowHandle window) const override { return Current().InputReaches(window); }
     WindowHandle GetParent(WindowHandle window) const override {
-        return current_->GetParent(window);
+        return Current().GetParent(window);
     }
-    bool IsWindow(WindowHandle window) const override { return current_->IsWindow(window); }
+    bool IsWindow(WindowHandle window) const override { return Current().IsWindow(window); }
     WindowHandle WindowFromPoint(Point screenPoint) const override {
-        return current_->WindowFromPoint(screenPoint);
+        return Current().WindowFromPoint(screenPoint);
     }
-    WindowHandle GetDesktopWindow() const override { return current_->GetDesktopWindow(); }
-    WindowHandle GetForegroundWindow() const override { return current_->GetForegroundWindow(); }
+    WindowHandle GetDesktopWindow() const override { return Current().GetDesktopWindow(); }
+    WindowHandle GetForegroundWindow() const override { return Current().GetForegroundWindow(); }
     bool SetForegroundWindow(WindowHandle window) override {
-        return current_->SetForegroundWindow(window);
+        return Current().SetForegroundWindow(window);
     }
     bool ResizeWindow(WindowHandle window, int width, int height) override {
-        return current_->ResizeWindow(window, width, height);
+        return Current().ResizeWindow(window, width, height);
     }
     std::optional<Image> CaptureScreen(const Rect& area) override {
-        return current_->CaptureScreen(area);
+        return Current().CaptureScreen(area);
     }
-    int SendMouseInput(const MouseInput& input) override { return current_->SendMouseInput(input); }
-    int SendKeyInput(const KeyInput& input) override { return current_->SendKeyInput(input); }
-    Point GetCursorPos() const override { return current_->GetCursorPos(); }
-    bool IsKeyDown(int virtualKey) const override { return current_->IsKeyDown(virtualKey); }
-    bool MouseButtonsSwapped() const override { return current_->MouseButtonsSwapped(); }
-    Size PrimaryScreenSize() const override { return current_->PrimaryScreenSize(); }
-    std::uint32_t TickCount() const override { return current_->TickCount(); }
-    void Sleep(std::uint32_t milliseconds) override { current_->Sleep(milliseconds); }
+    int SendMouseInput(const MouseInput& input) override { return Current().SendMouseInput(input); }
+    int SendKeyInput(const KeyInput& input) override { return Current().SendKeyInput(input); }
+    Point GetCursorPos() const override { return Current().GetCursorPos(); }
+    bool IsKeyDown(int virtualKey) const override { return Current().IsKeyDown(virtualKey); }
+    bool MouseButtonsSwapped() const override { return Current().MouseButtonsSwapped(); }
+    Size PrimaryScreenSize() const override { return Current().PrimaryScreenSize(); }
+    // A lock belongs to the user's session, whichever server the game is in; a nested server
+    // that blanks its own screen hides the game as well.
+    bool ScreenLocked() const override {
+        Desktop& current = Current();
+        return first_->ScreenLocked() || (&current != first_ && current.ScreenLocked());
+    }
+    std::uint32_t TickCount() const override { return Current().TickCount(); }
+    void Sleep(std::uint32_t milliseconds) override { Current().Sleep(milliseconds); }
 
   private:
-    Desktop* current_;
+    Desktop* first_;
+    mutable Desktop* current_;
+    mutable std::function<bool()> gone_;
 };
 
 }  // namespace tessaly

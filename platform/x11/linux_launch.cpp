@@ -167,7 +167,11 @@ std::unique_ptr<NestedXServer> NestedXServer::Start(const std::string& title,
                                           // refuses connections meanwhile.
                                           "-noreset",
                                           // Control+Shift would otherwise grab the user's mouse.
-                                          "-no-host-grab"};
+                                          "-no-host-grab",
+                                          // The session's own saver and locker blank the screen;
+                                          // this one blanking the game while the user watches
+                                          // hints would only hide it.
+                                          "-s", "0"};
     const std::vector<char*> argv = PointersTo(arguments);
     // Xephyr's own window belongs to the session's X server; a compositor socket is no use.
     std::vector<std::string> environment;
@@ -218,10 +222,17 @@ std::unique_ptr<NestedXServer> NestedXServer::Start(const std::string& title,
 }
 
 bool NestedXServer::Running() const {
-    return kill(pid_, 0) == 0 && waitpid(pid_, nullptr, WNOHANG) == 0;
+    if (!reaped_ && waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        reaped_ = true;
+    }
+    return !reaped_;
 }
 
 NestedXServer::~NestedXServer() {
+    // Once reaped, its number may already be another process's.
+    if (reaped_) {
+        return;
+    }
     kill(pid_, SIGTERM);
     for (int tries = 0; tries < 40; ++tries) {
         if (waitpid(pid_, nullptr, WNOHANG) == pid_) {

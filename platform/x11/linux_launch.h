@@ -55,6 +55,8 @@ class NestedXServer {
 
     pid_t pid_;
     std::string display_;
+    // Whether its end has been collected (by Running), after which pid_ names no process of ours.
+    mutable bool reaped_ = false;
 };
 
 // The launch services of a Linux desktop; the nested X server is started on first use and again

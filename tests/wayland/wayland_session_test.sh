@@ -3,12 +3,15 @@
 # folder and socket, so a developer's own session is never reached), then
 #   1. a native Wayland Chromium: the status line says browsers are hidden, explained once;
 #   2. the practice page opened as the menu command opens it: Chromium in Tessaly's nested
-#      Xephyr server, where a whole game on the easiest level is played.
-# Usage: wayland_session_test.sh TESSALY_HEADLESS PRACTICE_PAGE
+#      Xephyr server, where a whole game on the easiest level is played;
+#   3. given the window program: started where no X server answers, on this compositor without
+#      a seat, it says why on stderr and ends, without crashing in GTK.
+# Usage: wayland_session_test.sh TESSALY_HEADLESS PRACTICE_PAGE [TESSALY]
 # Exit 0 passed, 1 failed, 77 skipped (a program missing).
 set -uo pipefail
 runner=$1
 page=$2
+window_program=${3:-}
 source "$(dirname "$0")/../../scripts/poll.sh"
 source "$(dirname "$0")/../../scripts/practice_chromium.sh"
 
@@ -68,5 +71,17 @@ if [ "$status" = 0 ] && grep -q "in the nested X server" "$work/nested.log"; the
     echo "passed: a whole game played in the nested server"
 else
     echo "FAILED: the game in the nested server"; tail -n 30 "$work/nested.log"; failed=1
+fi
+# 3. No X server: GTK opens the compositor itself, which has no seat to answer a dialog with.
+if [ -n "$window_program" ]; then
+    env -u DISPLAY NO_AT_BRIDGE=1 timeout 60 "$window_program" >"$work/no-x.log" 2>&1
+    status=$?
+    # 255: wxWidgets' status for a start refused; a crash ends with 128 + the signal.
+    if [ "$status" = 255 ] &&
+        grep -q "^tessaly: Tessaly cannot open the X display" "$work/no-x.log"; then
+        echo "passed: no X server is said on stderr, and the program ends (status $status)"
+    else
+        echo "FAILED: no X server, status $status"; cat "$work/no-x.log"; failed=1
+    fi
 fi
 exit "$failed"

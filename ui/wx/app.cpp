@@ -15,10 +15,12 @@
 #include "app/program_start.h"
 #include "app/session_kind.h"
 #include "platform/switchable_desktop.h"
+#include "platform/x11/dbus_screen_lock.h"
 #include "platform/x11/linux_launch.h"
 #include "platform/x11/loopback_page_server.h"
 #include "platform/x11/x11_desktop.h"
 #include "ui/wx/c_corvane_dlg.h"
+#include "ui/wx/input_seat.h"
 #include "ui/wx/wx_picture.h"
 
 namespace tessaly {
@@ -27,6 +29,15 @@ namespace {
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : std::string();
+}
+
+// GNOME's and KDE's lockers say so over the session bus, not through the X screen saver.
+void FollowSessionLock(X11Desktop& desktop) {
+    const std::optional<std::string> bus =
+        SessionBusAddress(Variable("DBUS_SESSION_BUS_ADDRESS"), Variable("XDG_RUNTIME_DIR"));
+    if (bus) {
+        desktop.FollowLockOverDBus(DBusScreenLock::Connect(*bus));
+    }
 }
 
 }  // namespace
@@ -47,6 +58,7 @@ class CCorvaneApp : public wxApp {
                                              : X11Desktop::ScreenSource::RootWhereReadable);
         if (sessionDesktop_) {
             setenv("GDK_BACKEND", "x11", 0);
+            FollowSessionLock(*sessionDesktop_);
         }
         if (!wxApp::Initialize(argumentCount, arguments)) {
             std::fprintf(stderr, "tessaly: %s\n",
@@ -60,7 +72,10 @@ class CCorvaneApp : public wxApp {
         if (!sessionDesktop_) {
             const std::string text = NoXServerExplanation(session_, Variable("DISPLAY"));
             std::fprintf(stderr, "tessaly: %s\n", text.c_str());
-            wxMessageBox(wxString::FromUTF8(text), "Tessaly", wxOK | wxICON_ERROR);
+            // Without a seat no one could answer the dialog, and GTK would crash showing it.
+            if (DisplayHasInputSeat()) {
+                wxMessageBox(wxString::FromUTF8(text), "Tessaly", wxOK | wxICON_ERROR);
+            }
             return false;
         }
         desktop_.emplace(*sessionDesktop_);
@@ -103,13 +118,16 @@ class CCorvaneApp : public wxApp {
     }
 
   private:
-    // The game's browser runs in the nested server: the program reads and plays there.
+    // The game's browser runs in the nested server: the program reads and plays there, until
+    // the user closes the server's window, which ends the browser too. Then the program is
+    // back on the session's display ("Browsers hidden (Wayland)"), and opening the game again
+    // starts a new server. The lost connection stays open, answering nothing, until then.
     void UseNestedDisplay(const std::string& name) {
         std::unique_ptr<X11Desktop> nested = X11Desktop::Connect(name.c_str());
         if (!nested) {
             return;
         }
-        desktop_->Use(*nested);
+        desktop_->Use(*nested, [lost = nested.get()] { return lost->ServerLost(); });
         nestedDesktop_ = std::move(nested);
     }
 

@@ -99,6 +99,12 @@ TEST_F(NestedXServerTest, ServerHasTheGamesSizeAndEndsWithItsOwner) {
     ASSERT_NE(nested, nullptr) << server->display();
     EXPECT_EQ(DisplayWidth(nested, DefaultScreen(nested)), NestedXServer::kWidth);
     EXPECT_EQ(DisplayHeight(nested, DefaultScreen(nested)), NestedXServer::kHeight);
+    int saverTimeout = -1;
+    int interval = 0;
+    int preferBlanking = 0;
+    int allowExposures = 0;
+    XGetScreenSaver(nested, &saverTimeout, &interval, &preferBlanking, &allowExposures);
+    EXPECT_EQ(saverTimeout, 0) << "never blanks the game on its own";
     XCloseDisplay(nested);
     // Its window is on the host display under the title given.
     EXPECT_TRUE(WaitUntil([&] {
@@ -117,6 +123,51 @@ TEST_F(NestedXServerTest, ServerHasTheGamesSizeAndEndsWithItsOwner) {
     if (gone != nullptr) {
         XCloseDisplay(gone);
     }
+}
+
+// A toolkit's handler for lost connections (GTK's ends the process): it must still be called for
+// the connections that are the toolkit's, and never for the desktop's own.
+int toolkitHandlerCalls = 0;
+int ToolkitIoErrorHandler(Display* /*display*/) {
+    ++toolkitHandlerCalls;
+    return 0;
+}
+
+// The user closes the nested server's window while the program reads and plays in it.
+TEST_F(NestedXServerTest, LosingTheServerLeavesTheProgramRunning) {
+    if (FindOnPath("Xephyr").empty()) {
+        GTEST_SKIP() << "Xephyr is not installed (Debian: xserver-xephyr)";
+    }
+    std::unique_ptr<NestedXServer> server = NestedXServer::Start("Tessaly test", displayName());
+    ASSERT_TRUE(server);
+    const XIOErrorHandler before = XSetIOErrorHandler(ToolkitIoErrorHandler);
+    toolkitHandlerCalls = 0;
+    std::unique_ptr<X11Desktop> nested = X11Desktop::Connect(server->display().c_str());
+    ASSERT_TRUE(nested);
+    // A connection of the toolkit's own to the same server; its owner chose to live on too.
+    Display* toolkits = XOpenDisplay(server->display().c_str());
+    ASSERT_NE(toolkits, nullptr);
+    XSetIOErrorExitHandler(
+        toolkits, [](Display*, void*) {}, nullptr);
+    EXPECT_EQ(nested->PrimaryScreenSize(), (Size{NestedXServer::kWidth, NestedXServer::kHeight}));
+    EXPECT_FALSE(nested->ServerLost());
+
+    server.reset();
+    // Every kind of call, each answering "nothing", none ending the process.
+    EXPECT_TRUE(nested->TopLevelWindows().empty());
+    EXPECT_TRUE(nested->ServerLost());
+    EXPECT_EQ(nested->GetWindowTitle(nested->GetDesktopWindow()), "");
+    EXPECT_FALSE(nested->CaptureScreen({0, 0, 100, 100}));
+    EXPECT_EQ(nested->SendMouseInput({.dx = 10, .dy = 10, .flags = mouse_flags::kMove}), 0);
+    EXPECT_FALSE(nested->ScreenLocked());
+    EXPECT_EQ(toolkitHandlerCalls, 0);
+    nested.reset();
+    EXPECT_EQ(toolkitHandlerCalls, 0) << "closing the lost connection is the desktop's too";
+
+    XSync(toolkits, False);
+    EXPECT_GT(toolkitHandlerCalls, 0) << "the toolkit's connection is still the toolkit's";
+    XCloseDisplay(toolkits);
+    XSetIOErrorHandler(before);
 }
 
 }  // namespace
