@@ -63,6 +63,9 @@ class SwitchableDesktop : public Desktop {
     }
     int SendMouseInput(const MouseInput& input) override { return current_->SendMouseInput(input); }
     int SendKeyInput(const KeyInput& input) override { return current_->SendKeyInput(input); }
+    int SendKeyChord(std::span<const KeyInput> events) override {
+        return current_->SendKeyChord(events);
+    }
     Point GetCursorPos() const override { return current_->GetCursorPos(); }
     bool IsKeyDown(int virtualKey) const override { return current_->IsKeyDown(virtualKey); }
     bool MouseButtonsSwapped() const override { return current_->MouseButtonsSwapped(); }
