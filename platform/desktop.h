@@ -110,12 +110,13 @@ class Desktop {
     // Each returns the number of events the system accepted (0 or 1).
     virtual int SendMouseInput(const MouseInput& input) = 0;
     virtual int SendKeyInput(const KeyInput& input) = 0;
-    // Sends key events as one injection, in order and back to back: nothing the user types
-    // comes between them. Sent one by one, a key the user types while the chord's Control is
-    // down would reach the browser as a shortcut, and the user's own Control could turn the
-    // chord into another one. Returns the number of events the system accepted: all of them,
-    // or none when any of them cannot be sent (a key the keyboard does not have), so a modifier
-    // is never left held.
+    // Sends key events as one injection, in order and back to back, so that what the user
+    // types cannot come between them (where the system offers no such unit, as X11 does not,
+    // as close to it as the system allows). Sent one by one, a key the user types while the
+    // chord's Control is down would reach the browser as a shortcut, and the user's own Control
+    // could turn the chord into another one. Returns the number of events the system accepted:
+    // all of them, or none when any of them cannot be sent (a key the keyboard does not have),
+    // so a modifier is never left held.
     virtual int SendKeyChord(std::span<const KeyInput> events) = 0;
     virtual Point GetCursorPos() const = 0;
     // The physical state of a mouse button's virtual key right now.
