@@ -61,11 +61,9 @@ bool BrowserAdjuster::ZoomResetDue(WindowHandle browser, std::uint32_t now,
 }
 
 void BrowserAdjuster::SendZoomReset() {
-    // Control+0 puts the page zoom back to 100 %.
-    desktop_.SendKeyInput({virtual_keys::kControl, false});
-    desktop_.SendKeyInput({virtual_keys::kDigit0, false});
-    desktop_.SendKeyInput({virtual_keys::kDigit0, true});
-    desktop_.SendKeyInput({virtual_keys::kControl, true});
+    // Control+0 puts the page zoom back to 100 %. One chord, so that a key the user types at
+    // that moment cannot land while our Control is held.
+    desktop_.SendKeyChord(KeyChordEvents(virtual_keys::kControl, virtual_keys::kDigit0));
 }
 
 namespace {

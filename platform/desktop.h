@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,12 @@ struct KeyInput {
     bool keyUp = false;
     friend bool operator==(const KeyInput&, const KeyInput&) = default;
 };
+
+// The events of a key typed while a modifier is held, as a user types Control+0: the modifier
+// goes down, the key goes down and up, the modifier comes up.
+constexpr std::array<KeyInput, 4> KeyChordEvents(int modifier, int key) {
+    return {{{modifier, false}, {key, false}, {key, true}, {modifier, true}}};
+}
 
 // Everything the program asks of the operating system. The core is written against this
 // interface only, so it runs unchanged on X11, Win32 and the in-memory desktop of the tests.
@@ -102,6 +110,14 @@ class Desktop {
     // Each returns the number of events the system accepted (0 or 1).
     virtual int SendMouseInput(const MouseInput& input) = 0;
     virtual int SendKeyInput(const KeyInput& input) = 0;
+    // Sends key events as one injection, in order and back to back, so that what the user
+    // types cannot come between them (where the system offers no such unit, as X11 does not,
+    // as close to it as the system allows). Sent one by one, a key the user types while the
+    // chord's Control is down would reach the browser as a shortcut, and the user's own Control
+    // could turn the chord into another one. Returns the number of events the system accepted:
+    // all of them, or none when any of them cannot be sent (a key the keyboard does not have),
+    // so a modifier is never left held.
+    virtual int SendKeyChord(std::span<const KeyInput> events) = 0;
     virtual Point GetCursorPos() const = 0;
     // The physical state of a mouse button's virtual key right now.
     virtual bool IsKeyDown(int virtualKey) const = 0;

@@ -80,6 +80,9 @@ class SwitchableDesktop : public Desktop {
     }
     int SendMouseInput(const MouseInput& input) override { return Current().SendMouseInput(input); }
     int SendKeyInput(const KeyInput& input) override { return Current().SendKeyInput(input); }
+    int SendKeyChord(std::span<const KeyInput> events) override {
+        return Current().SendKeyChord(events);
+    }
     Point GetCursorPos() const override { return Current().GetCursorPos(); }
     bool IsKeyDown(int virtualKey) const override { return Current().IsKeyDown(virtualKey); }
     bool MouseButtonsSwapped() const override { return Current().MouseButtonsSwapped(); }

@@ -275,7 +275,7 @@ int FakeDesktop::SendMouseInput(const MouseInput& input) {
             cursor_ = {cursor_.x + input.dx, cursor_.y + input.dy};
         }
     }
-    inputLog_.push_back({FakeInputRecord::Kind::Mouse, tick_, input, {}, cursor_});
+    inputLog_.push_back({FakeInputRecord::Kind::Mouse, tick_, input, {}, cursor_, ++injections_});
     if ((input.flags & kMove) != 0) {
         DeliverMouse(FakeMouseAction::Move);
     }
@@ -308,16 +308,23 @@ int FakeDesktop::SendMouseInput(const MouseInput& input) {
 }
 
 int FakeDesktop::SendKeyInput(const KeyInput& input) {
+    return SendKeyChord({&input, 1});
+}
+
+int FakeDesktop::SendKeyChord(std::span<const KeyInput> events) {
     if (inputBlocked_) {
         return 0;
     }
-    inputLog_.push_back({FakeInputRecord::Kind::Key, tick_, {}, input, cursor_});
-    if (const Window* w = Find(foreground_);
-        w != nullptr && w->content && InputReaches(foreground_)) {
-        const std::shared_ptr<FakeWindowContent> content = w->content;
-        content->OnKey(input);
+    ++injections_;
+    for (const KeyInput& input : events) {
+        inputLog_.push_back({FakeInputRecord::Kind::Key, tick_, {}, input, cursor_, injections_});
+        if (const Window* w = Find(foreground_);
+            w != nullptr && w->content && InputReaches(foreground_)) {
+            const std::shared_ptr<FakeWindowContent> content = w->content;
+            content->OnKey(input);
+        }
     }
-    return 1;
+    return static_cast<int>(events.size());
 }
 
 bool FakeDesktop::IsKeyDown(int virtualKey) const {

@@ -61,6 +61,9 @@ struct FakeInputRecord {
     MouseInput mouse;
     KeyInput key;
     Point cursor;  // the cursor after the event
+    // Which call to the desktop brought the event, counted from 1: the events of one chord
+    // share it, so a test can tell one injection from several.
+    int injection = 0;
 };
 
 // An in-memory desktop for tests: windows with a stacking order, visibility and minimize, a
@@ -94,6 +97,7 @@ class FakeDesktop : public Desktop {
     std::optional<Image> CaptureScreen(const Rect& area) override;
     int SendMouseInput(const MouseInput& input) override;
     int SendKeyInput(const KeyInput& input) override;
+    int SendKeyChord(std::span<const KeyInput> events) override;
     Point GetCursorPos() const override { return cursor_; }
     bool IsKeyDown(int virtualKey) const override;
     bool MouseButtonsSwapped() const override { return buttonsSwapped_; }
@@ -189,6 +193,7 @@ class FakeDesktop : public Desktop {
     int refusedForegroundRequests_ = 0;
     int captureCount_ = 0;
     int resizeRequests_ = 0;
+    int injections_ = 0;
     std::uint32_t tick_ = 100000;
     std::function<void(std::uint32_t)> sleepObserver_;
     std::vector<FakeInputRecord> inputLog_;

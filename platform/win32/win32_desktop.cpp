@@ -4,6 +4,8 @@
 // After windows.h, which it needs.
 #include <dwmapi.h>
 
+#include <vector>
+
 #include "platform/win32/win32_capture.h"
 #include "platform/win32/win32_input_mapping.h"
 #include "platform/win32/win32_process.h"
@@ -200,11 +202,20 @@ int Win32Desktop::SendMouseInput(const MouseInput& input) {
 }
 
 int Win32Desktop::SendKeyInput(const KeyInput& input) {
-    INPUT record{};
-    record.type = INPUT_KEYBOARD;
-    record.ki.wVk = static_cast<WORD>(input.virtualKey);
-    record.ki.dwFlags = input.keyUp ? KEYEVENTF_KEYUP : 0;
-    return static_cast<int>(::SendInput(1, &record, sizeof(INPUT)));
+    return SendKeyChord({&input, 1});
+}
+
+int Win32Desktop::SendKeyChord(std::span<const KeyInput> events) {
+    // One call with every record: Windows inserts them into the input stream as one unit, which
+    // neither the user's typing nor another program's SendInput can split.
+    std::vector<INPUT> records(events.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        records[i].type = INPUT_KEYBOARD;
+        records[i].ki.wVk = static_cast<WORD>(events[i].virtualKey);
+        records[i].ki.dwFlags = events[i].keyUp ? KEYEVENTF_KEYUP : 0;
+    }
+    return static_cast<int>(
+        ::SendInput(static_cast<UINT>(records.size()), records.data(), sizeof(INPUT)));
 }
 
 Point Win32Desktop::GetCursorPos() const {

@@ -44,6 +44,8 @@ class Win32Desktop final : public Desktop {
     // clicks where it is.
     int SendMouseInput(const MouseInput& input) override;
     int SendKeyInput(const KeyInput& input) override;
+    // One SendInput call with a record for each event.
+    int SendKeyChord(std::span<const KeyInput> events) override;
     Point GetCursorPos() const override;
     bool IsKeyDown(int virtualKey) const override;
     bool MouseButtonsSwapped() const override;

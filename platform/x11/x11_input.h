@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/desktop.h"
@@ -23,6 +24,12 @@ class X11Input {
     // screen of the given size.
     int SendMouse(const MouseInput& input, Size screen);
     int SendKey(const KeyInput& input);
+    // Every event of the chord, or none when the keyboard map lacks one of its keys. The
+    // requests leave in one write and the server reads them one after the other. X has no call
+    // that makes them one unit as Windows has: the server still looks at its devices between
+    // two requests, so a key the user types in that instant can come between; with no round
+    // trip after each event that instant is as short as X allows.
+    int SendKeys(std::span<const KeyInput> events);
 
     std::optional<Point> Cursor() const;
     // The physical state of a mouse button's or a key's virtual key.

@@ -14,7 +14,28 @@ build_dir=build/windows
 prefix=$PWD/$build_dir/wineprefix
 source scripts/private_display.sh
 
+# Folders that take no new file, as an installed program's folder to its user: the settings
+# tests under Wine need them. Wine has no folder permissions of its own and follows the Unix
+# ones, which root passes by; the immutable attribute holds for root as well.
+read_only_root=$PWD/$build_dir/read-only
+release_read_only() {
+    if [ -d "$read_only_root" ]; then
+        chattr -R -i "$read_only_root" 2>/dev/null || true
+        chmod -R u+w "$read_only_root"
+        rm -rf "$read_only_root"
+    fi
+}
+make_read_only() {  # folder; false when it still takes new files
+    chmod a-w "$1"
+    if touch "$1/.probe" 2>/dev/null; then
+        rm -f "$1/.probe"
+        chattr +i "$1" 2>/dev/null || return 1
+    fi
+    ! touch "$1/.probe" 2>/dev/null
+}
+
 cleanup() {
+    release_read_only
     if [ -d "$prefix" ]; then
         WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     fi
@@ -58,6 +79,17 @@ wineserver -w
 wineserver -p
 wineboot >/dev/null 2>&1
 echo "windows stage: Wine prefix ready at $((SECONDS - start)) s"
+
+release_read_only
+mkdir -p "$read_only_root/empty" "$read_only_root/with-settings"
+printf '[SPEED]\r\nPlaySpeed:=4\r\n' >"$read_only_root/with-settings/Quenlo.ini"
+if make_read_only "$read_only_root/empty" && make_read_only "$read_only_root/with-settings"; then
+    TESSALY_READ_ONLY_FOLDER=$(winepath -w "$read_only_root/empty")
+    TESSALY_READ_ONLY_FOLDER_WITH_SETTINGS=$(winepath -w "$read_only_root/with-settings")
+    export TESSALY_READ_ONLY_FOLDER TESSALY_READ_ONLY_FOLDER_WITH_SETTINGS
+else
+    echo "windows stage: no read-only folder can be made here; the settings test skips it"
+fi
 
 ctest --preset windows -L windows
 echo "windows stage: tests done at $((SECONDS - start)) s"

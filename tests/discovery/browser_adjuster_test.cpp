@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,17 @@ const std::vector<KeyInput> kControlZero = {
     {virtual_keys::kDigit0, true},
     {virtual_keys::kControl, true},
 };
+
+// How many calls to the desktop the keys came in.
+std::size_t KeyInjections(const FakeDesktop& desktop) {
+    std::set<int> injections;
+    for (const FakeInputRecord& record : desktop.inputLog()) {
+        if (record.kind == FakeInputRecord::Kind::Key) {
+            injections.insert(record.injection);
+        }
+    }
+    return injections.size();
+}
 
 std::vector<KeyInput> KeysSent(const FakeDesktop& desktop) {
     std::vector<KeyInput> keys;
@@ -51,7 +63,8 @@ TEST(BrowserAdjusterTest, ZoomResetOnceThreeSecondsAfterTheBrowserChange) {
         desktop.SetTickCount(start + 3000);
         adjuster.AdjustBrowser(browser, false);
         EXPECT_EQ(KeysSent(desktop), kControlZero) << start;
-        EXPECT_EQ(desktop.inputLog().size(), 4u) << "four separate injections";
+        EXPECT_EQ(KeyInjections(desktop), 1u)
+            << "one injection, so the user's typing cannot come between the keys";
 
         desktop.SetTickCount(start + 9000);
         adjuster.AdjustBrowser(browser, false);

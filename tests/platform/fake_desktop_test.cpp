@@ -15,7 +15,9 @@ class RecordingContent : public FakeWindowContent {
     void OnMouse(FakeMouseAction action, Point windowPoint) override {
         events.push_back({action, windowPoint});
     }
+    void OnKey(const KeyInput& key) override { keys.push_back(key); }
     std::vector<std::pair<FakeMouseAction, Point>> events;
+    std::vector<KeyInput> keys;
 
   private:
     Color color_;
@@ -140,6 +142,34 @@ TEST(FakeDesktopTest, MouseInputMovesTheCursorAndReachesTheWindowUnderIt) {
     desktop.SetInputBlocked(true);
     EXPECT_EQ(desktop.SendMouseInput({0, 0, mouse_flags::kLeftDown}), 0);
     EXPECT_EQ(desktop.inputLog().size(), 5u);
+}
+
+// The log tells one injection from several: a chord's events share the number of the call that
+// brought them, and each other call has a number of its own.
+TEST(FakeDesktopTest, AChordIsOneInjectionDeliveredToTheForegroundWindow) {
+    FakeDesktop desktop;
+    const WindowHandle window = desktop.OpenWindow({.rect = {0, 0, 200, 200}});
+    auto content = std::make_shared<RecordingContent>(0);
+    desktop.SetContent(window, content);
+    desktop.SetForegroundWindow(window);
+    const auto chord = KeyChordEvents(virtual_keys::kControl, virtual_keys::kDigit0);
+
+    ASSERT_EQ(desktop.SendMouseInput({0, 0, mouse_flags::kLeftDown}), 1);
+    ASSERT_EQ(desktop.SendKeyChord(chord), 4);
+    ASSERT_EQ(desktop.SendKeyInput({virtual_keys::kControl, false}), 1);
+    std::vector<int> injections;
+    for (const FakeInputRecord& record : desktop.inputLog()) {
+        injections.push_back(record.injection);
+    }
+    EXPECT_EQ(injections, (std::vector<int>{1, 2, 2, 2, 2, 3}));
+    EXPECT_EQ(content->keys,
+              (std::vector<KeyInput>{
+                  chord[0], chord[1], chord[2], chord[3], {virtual_keys::kControl, false}}));
+
+    desktop.SetInputBlocked(true);
+    EXPECT_EQ(desktop.SendKeyChord(chord), 0) << "a refused chord is refused whole";
+    EXPECT_EQ(desktop.inputLog().size(), 6u);
+    EXPECT_EQ(content->keys.size(), 5u);
 }
 
 TEST(FakeDesktopTest, SwappedButtonsAndTheUsersOwnButton) {

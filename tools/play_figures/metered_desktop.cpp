@@ -59,6 +59,11 @@ int MeteredDesktop::SendKeyInput(const KeyInput& input) {
     return inner_.SendKeyInput(input);
 }
 
+int MeteredDesktop::SendKeyChord(std::span<const KeyInput> events) {
+    const Meter meter(*this);
+    return inner_.SendKeyChord(events);
+}
+
 void MeteredDesktop::Sleep(std::uint32_t milliseconds) {
     const Meter meter(*this);
     inner_.Sleep(milliseconds);

@@ -76,6 +76,7 @@ class MeteredDesktop : public Desktop {
     std::optional<Image> CaptureScreen(const Rect& area) override;
     int SendMouseInput(const MouseInput& input) override;
     int SendKeyInput(const KeyInput& input) override;
+    int SendKeyChord(std::span<const KeyInput> events) override;
     void Sleep(std::uint32_t milliseconds) override;
 
   private:

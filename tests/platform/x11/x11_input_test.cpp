@@ -131,6 +131,29 @@ TEST_F(X11InputTest, ControlZeroReachesTheActiveWindow) {
     EXPECT_EQ(desktop().SendKeyInput({0x07, false}), 0) << "a key without a keysym is refused";
 }
 
+TEST_F(X11InputTest, AChordArrivesWholeOrNotAtAll) {
+    TestWindow& window = Open({.title = "Browser"});
+    ASSERT_TRUE(desktop().SetForegroundWindow(window.id()));
+
+    // A key the keyboard map lacks, in the middle: nothing may be pressed, least of all the
+    // Control before it, which would stay held.
+    const KeyInput broken[] = {{virtual_keys::kControl, false},
+                               {0x07, false},
+                               {0x07, true},
+                               {virtual_keys::kControl, true}};
+    EXPECT_EQ(desktop().SendKeyChord(broken), 0);
+
+    EXPECT_EQ(desktop().SendKeyChord(KeyChordEvents(virtual_keys::kControl, virtual_keys::kDigit0)),
+              4);
+    ASSERT_TRUE(WaitUntil([&] { return window.Events(KeyRelease).size() == 2; }));
+    const std::vector<XEvent> presses = window.Events(KeyPress);
+    ASSERT_EQ(presses.size(), 2u) << "nothing of the refused chord arrived";
+    EXPECT_EQ(XLookupKeysym(const_cast<XKeyEvent*>(&presses[0].xkey), 0), XK_Control_L);
+    EXPECT_EQ(XLookupKeysym(const_cast<XKeyEvent*>(&presses[1].xkey), 0), XK_0);
+    EXPECT_NE(presses[1].xkey.state & ControlMask, 0u);
+    EXPECT_FALSE(desktop().IsKeyDown(virtual_keys::kControl));
+}
+
 TEST_F(X11InputTest, TickCountFollowsRealSleeps) {
     const std::uint32_t before = desktop().TickCount();
     desktop().Sleep(30);
