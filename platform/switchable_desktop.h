@@ -61,6 +61,12 @@ class SwitchableDesktop : public Desktop {
     std::optional<Image> CaptureScreen(const Rect& area) override {
         return current_->CaptureScreen(area);
     }
+    // Marks of the desktops behind never equal one another (see ScreenMark), so a change of
+    // desktop between two marks reads as a change of the screen.
+    std::optional<ScreenMark> MarkScreenArea(const Rect& area) override {
+        return current_->MarkScreenArea(area);
+    }
+    bool ScreenLocked() const override { return current_->ScreenLocked(); }
     int SendMouseInput(const MouseInput& input) override { return current_->SendMouseInput(input); }
     int SendKeyInput(const KeyInput& input) override { return current_->SendKeyInput(input); }
     Point GetCursorPos() const override { return current_->GetCursorPos(); }

@@ -52,6 +52,15 @@ struct ReaderStateView {
     const BoardModel& board;
     const SlotImageArray& slotImages;
     const DisplayImage& display;
+    // The reader's own pictures (the slot pictures and the display) are written by reading a
+    // frame and by nothing else: while this count of frames read stands, they stand too.
+    std::uint64_t framesRead = 0;
+};
+
+// The frame a read works from, and the capture's count of it (FrameCapture::FrameNumber).
+struct FrameView {
+    const Image& picture;
+    std::uint64_t number = 0;
 };
 
 // The board as reading sees it. The reset and drop counters are left out: reading never looks
@@ -75,22 +84,27 @@ class ReadingMemo {
         std::uint32_t boardResets = 0;
     };
 
-    Start Begin(const Image& frame, const ReaderStateView& state) const;
+    Start Begin(const FrameView& frame, const ReaderStateView& state) const;
     // A fixed point's repeat: the start matches and the last read changed nothing.
     bool Repeats(const Start& start) const {
         return fixedPoint_ && start.fromRememberedState && start.sameFrame;
     }
     // Counts what the remembered read counted, as reading again would have; returns its answer.
     const std::string& Repeat(BoardModel& board) const;
-    void Finish(const Start& start, const Image& frame, const ReaderStateView& state,
+    void Finish(const Start& start, const FrameView& frame, const ReaderStateView& state,
                 const std::string& answer);
     void Forget();
 
   private:
+    // The state equals the one kept.
+    bool SameState(const ReaderStateView& state) const;
+
     bool valid_ = false;  // frame_ holds the last read's frame
     bool stateKept_ = false;
     bool fixedPoint_ = false;
     Image frame_;
+    std::uint64_t frameNumber_ = 0;
+    std::uint64_t framesRead_ = 0;  // when the pictures below were kept or last found equal
     ReaderFields fields_;
     BoardModel board_;
     SlotImageArray slotImages_;
