@@ -22,7 +22,13 @@ FrameCapture::Refresh FrameCapture::RefreshWindowFrame(WindowHandle window) {
     if (mark && frameMark_ == mark) {
         return Refresh::kKept;
     }
+    // The frame before is moved aside, not copied, to tell whether the new one is any different.
+    const Image previous = std::move(currentFrame_);
+    const std::uint64_t previousNumber = frameNumber_;
     const bool captured = CaptureRect(window, windowRect);
+    if (currentFrame_ == previous) {
+        frameNumber_ = previousNumber;
+    }
     frameMark_ = captured ? mark : std::nullopt;
     return captured ? Refresh::kCaptured : Refresh::kFailed;
 }

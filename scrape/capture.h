@@ -33,7 +33,9 @@ class FrameCapture {
     // and the frame is kept instead. A frame from CaptureWindowFrame, or from a capture that
     // failed, is never kept.
     Refresh RefreshWindowFrame(WindowHandle window);
-    // Counts the frames captured: two reads of one number saw one frame, pixel for pixel.
+    // Counts the frames that differ: two reads of one number saw one frame, pixel for pixel.
+    // CaptureWindowFrame always counts a new one; RefreshWindowFrame keeps the number when it
+    // keeps the frame, or when its capture shows the very pixels of the frame before.
     std::uint64_t FrameNumber() const { return frameNumber_; }
 
     // For the desktop window, a live copy of that screen rectangle. For any other window the

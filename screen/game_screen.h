@@ -110,7 +110,6 @@ class GameScreen {
     std::string ReadLocatedFrame(const Rect& area);
     // Captures the browser window into CurrentFrame, or keeps it (see SetReadingMode).
     void TakeFrame();
-    FrameView Frame() const;
     // Reads the frame into the state string and the board from the located origin.
     void ReadFrame();
     ReaderFields Fields() const;

@@ -39,7 +39,7 @@ std::string GameScreen::ReadScreen() {
         return ReadLocatedFrame(*area);
     }
     const ReaderFields before = Fields();
-    const ReadingMemo::Start start = memo_.Begin(Frame(), View(before));
+    const ReadingMemo::Start start = memo_.Begin(capture_.FrameNumber(), View(before));
     if (memo_.Repeats(start)) {
         ++repeatedReads_;
         return memo_.Repeat(board_);
@@ -47,7 +47,7 @@ std::string GameScreen::ReadScreen() {
     const std::string answer = ReadLocatedFrame(*area);
     if (answerDependsOnFrameOnly_) {
         const ReaderFields after = Fields();
-        memo_.Finish(start, Frame(), View(after), answer);
+        memo_.Finish(start, capture_.FrameNumber(), View(after), answer);
     } else {
         memo_.Forget();
     }
@@ -103,10 +103,6 @@ ReaderFields GameScreen::Fields() const {
 
 ReaderStateView GameScreen::View(const ReaderFields& fields) const {
     return {fields, board_, slotImages_, displayImage_, framesRead_};
-}
-
-FrameView GameScreen::Frame() const {
-    return {capture_.CurrentFrame(), capture_.FrameNumber()};
 }
 
 void GameScreen::ReadPuzzleScreen() {

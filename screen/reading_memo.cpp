@@ -50,15 +50,15 @@ bool SameBoardReading(const BoardModel& a, const BoardModel& b) {
            a.ReferenceImage2 == b.ReferenceImage2;
 }
 
-ReadingMemo::Start ReadingMemo::Begin(const FrameView& frame, const ReaderStateView& state) const {
+ReadingMemo::Start ReadingMemo::Begin(std::uint64_t frameNumber,
+                                      const ReaderStateView& state) const {
     Start start;
     start.pieceDrops = state.board.PieceDrops;
     start.boardResets = state.board.BoardResets;
     if (!valid_) {
         return start;
     }
-    // The capture kept the frame when the desktop saw no change; otherwise the pixels tell.
-    start.sameFrame = frame.number == frameNumber_ || frame.picture == frame_;
+    start.sameFrame = frameNumber == frameNumber_;
     // On a new frame the read cannot be a fixed point, so the state need not be compared.
     start.fromRememberedState = start.sameFrame && stateKept_ && SameState(state);
     return start;
@@ -75,23 +75,20 @@ const std::string& ReadingMemo::Repeat(BoardModel& board) const {
     return answer_;
 }
 
-void ReadingMemo::Finish(const Start& start, const FrameView& frame, const ReaderStateView& state,
-                         const std::string& answer) {
+void ReadingMemo::Finish(const Start& start, std::uint64_t frameNumber,
+                         const ReaderStateView& state, const std::string& answer) {
     answer_ = answer;
     pieceDropsCounted_ = state.board.PieceDrops - start.pieceDrops;
     boardResetsCounted_ = state.board.BoardResets - start.boardResets;
     if (!valid_ || !start.sameFrame) {
-        // While the screen moves only the frame is kept: the state is copied once a frame
-        // comes twice, so a moving screen pays one copy of the frame per tick and no more.
-        frame_ = frame.picture;
-        frameNumber_ = frame.number;
+        // While the screen moves only the frame's number is kept: the state is copied once a
+        // frame comes twice, so a moving screen pays nothing here.
+        frameNumber_ = frameNumber;
         stateKept_ = false;
         fixedPoint_ = false;
         valid_ = true;
         return;
     }
-    // A frame of another number with the same pixels: the next number is this one.
-    frameNumber_ = frame.number;
     fixedPoint_ = start.fromRememberedState && SameState(state);
     if (!fixedPoint_) {
         fields_ = state.fields;

@@ -178,18 +178,31 @@ TEST_F(CaptureTest, AFailedCaptureIsNeverKept) {
     EXPECT_EQ(capture_.CurrentFrame().pixel(0, 0), desktop_.screen().pixel(100, 50));
 }
 
-TEST_F(CaptureTest, WhereTheDesktopCannotTellEveryRefreshCaptures) {
+// There the capture itself tells: a frame with the pixels of the one before keeps its number.
+TEST_F(CaptureTest, WhereTheDesktopCannotTellEveryRefreshCapturesAndComparesThePixels) {
     // A window whose content keeps no revision covers the frame.
     class Unrevised : public FakeWindowContent {
       public:
-        void Paint(Image& window) const override { window.Fill(0x404040); }
+        void Paint(Image& window) const override { window.Fill(colour); }
+        Color colour = 0x404040;
     };
     const WindowHandle window = desktop_.AddWindow({100, 50, 300, 250});
-    desktop_.SetContent(window, std::make_shared<Unrevised>());
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(capture_.RefreshWindowFrame(window), FrameCapture::Refresh::kCaptured);
-    }
+    const auto content = std::make_shared<Unrevised>();
+    desktop_.SetContent(window, content);
+    ASSERT_EQ(capture_.RefreshWindowFrame(window), FrameCapture::Refresh::kCaptured);
+    const std::uint64_t first = capture_.FrameNumber();
+    EXPECT_EQ(capture_.RefreshWindowFrame(window), FrameCapture::Refresh::kCaptured);
+    EXPECT_EQ(capture_.FrameNumber(), first);
+    content->colour = 0x404041;
+    EXPECT_EQ(capture_.RefreshWindowFrame(window), FrameCapture::Refresh::kCaptured);
+    EXPECT_NE(capture_.FrameNumber(), first);
+    EXPECT_EQ(capture_.CurrentFrame().pixel(5, 5), 0x404041u);
     EXPECT_EQ(desktop_.captureCount(), 3);
+
+    // The full reader's capture compares nothing and always counts a new frame.
+    const std::uint64_t refreshed = capture_.FrameNumber();
+    ASSERT_TRUE(capture_.CaptureWindowFrame(window));
+    EXPECT_NE(capture_.FrameNumber(), refreshed);
 }
 
 }  // namespace
