@@ -38,9 +38,9 @@ ReadingMode ModeOf(const benchmark::State& state) {
     return state.range(0) == 0 ? ReadingMode::kEveryFrame : ReadingMode::kOnChange;
 }
 
-// The monitor's tick on a located game whose screen does not change: capture and read, argument
-// 0 reading every frame, 1 reading on change. The in-memory desktop's capture is in both; its
-// cost alone is BM_FakeWindowCapture.
+// The monitor's tick on a located game whose screen does not change: argument 0 reading every
+// frame (the in-memory desktop's capture, BM_FakeWindowCapture alone, and a whole read), 1
+// reading on change (the desktop's mark, equal to the last, and the answer from memory).
 void BM_TickOnUnchangedScreen(benchmark::State& state) {
     StillPuzzle desk(ModeOf(state));
     if (!desk.located()) {

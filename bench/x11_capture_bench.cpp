@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_desktop.h"
+#include "platform/x11/x11_screen_saver.h"
 
 namespace tessaly {
 namespace {
@@ -76,6 +78,62 @@ void BM_MemcpyCaptureBytes(benchmark::State& state) {
                             static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_MemcpyCaptureBytes)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// What a still tick pays to learn that nothing changed: argument 0 captures the frame and
+// compares it with the last one, as the reader does where the desktop cannot tell; 1 takes a
+// mark of the area (the server's DAMAGE events, one round trip). The capture's work is mostly
+// the server's, so the wall time is the figure; this process's CPU time is beside it.
+void BM_X11StillScreenCheck(benchmark::State& state) {
+    X11Desktop* desktop = SharedDesktop(X11Desktop::CaptureMethod::SharedMemoryIfAvailable);
+    if (desktop == nullptr) {
+        state.SkipWithError("no X display: set DISPLAY (e.g. run under Xvfb)");
+        return;
+    }
+    if (state.range(0) == 0) {
+        const std::optional<Image> last = desktop->CaptureScreen(kGameArea);
+        for (auto _ : state) {
+            const std::optional<Image> now = desktop->CaptureScreen(kGameArea);
+            benchmark::DoNotOptimize(now == last);
+        }
+        state.SetLabel("capture and compare");
+        return;
+    }
+    if (!desktop->MarkScreenArea(kGameArea)) {
+        state.SkipWithError("the server cannot mark the screen (no DAMAGE)");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(desktop->MarkScreenArea(kGameArea));
+    }
+    state.SetLabel("mark");
+}
+BENCHMARK(BM_X11StillScreenCheck)
+    ->ArgName("marked")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The screen lock asked on every tick and before every action: argument 0 asks the server (a
+// round trip), 1 answers from the screen saver's events as the desktop does.
+void BM_X11ScreenLockQuestion(benchmark::State& state) {
+    X11Desktop* desktop = SharedDesktop(X11Desktop::CaptureMethod::SharedMemoryIfAvailable);
+    static const std::unique_ptr<X11Connection> connection = X11Connection::Open(nullptr);
+    if (desktop == nullptr || !connection) {
+        state.SkipWithError("no X display: set DISPLAY (e.g. run under Xvfb)");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(state.range(0) == 0 ? ServerScreenSaverRuns(*connection)
+                                                     : desktop->ScreenLocked());
+    }
+}
+BENCHMARK(BM_X11ScreenLockQuestion)
+    ->ArgName("followed")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tessaly

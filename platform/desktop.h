@@ -9,6 +9,7 @@
 
 #include "base/geometry.h"
 #include "base/image.h"
+#include "platform/screen_mark.h"
 
 namespace tessaly {
 
@@ -106,6 +107,14 @@ class Desktop {
     // A copy of the screen rectangle (inclusive bounds). Pixels outside the screen are black.
     // Nothing when the screen cannot be read at all.
     virtual std::optional<Image> CaptureScreen(const Rect& area) = 0;
+    // Marks what the screen shows in a rectangle (inclusive bounds) without reading it. Two
+    // marks that compare equal mean that nothing in the rectangle changed between the two calls,
+    // so a capture taken between them still holds what the screen shows; marks that differ say
+    // only that something may have changed. Taking a mark may end the watch behind an earlier
+    // one (a mark of another area, say), which makes the next mark differ: a lost watch costs a
+    // capture, never a stale picture. Nothing where the system cannot tell; the caller then
+    // reads the screen to know.
+    virtual std::optional<ScreenMark> MarkScreenArea(const Rect& /*area*/) { return std::nullopt; }
 
     // Each returns the number of events the system accepted (0 or 1).
     virtual int SendMouseInput(const MouseInput& input) = 0;

@@ -78,6 +78,11 @@ class SwitchableDesktop : public Desktop {
     std::optional<Image> CaptureScreen(const Rect& area) override {
         return Current().CaptureScreen(area);
     }
+    // Marks of the desktops behind never equal one another (see ScreenMark), so a change of
+    // desktop between two marks reads as a change of the screen.
+    std::optional<ScreenMark> MarkScreenArea(const Rect& area) override {
+        return Current().MarkScreenArea(area);
+    }
     int SendMouseInput(const MouseInput& input) override { return Current().SendMouseInput(input); }
     int SendKeyInput(const KeyInput& input) override { return Current().SendKeyInput(input); }
     int SendKeyChord(std::span<const KeyInput> events) override {

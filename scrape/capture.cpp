@@ -8,7 +8,33 @@
 namespace tessaly {
 
 bool FrameCapture::CaptureWindowFrame(WindowHandle window) {
+    frameMark_.reset();
+    return CaptureRect(window, desktop_.GetWindowRect(window));
+}
+
+FrameCapture::Refresh FrameCapture::RefreshWindowFrame(WindowHandle window) {
     const std::optional<Rect> windowRect = desktop_.GetWindowRect(window);
+    // Taken before the capture: a change between the two shows in the next mark, never lost.
+    std::optional<ScreenMark> mark;
+    if (windowRect) {
+        mark = desktop_.MarkScreenArea(*windowRect);
+    }
+    if (mark && frameMark_ == mark) {
+        return Refresh::kKept;
+    }
+    // The frame before is moved aside, not copied, to tell whether the new one is any different.
+    const Image previous = std::move(currentFrame_);
+    const std::uint64_t previousNumber = frameNumber_;
+    const bool captured = CaptureRect(window, windowRect);
+    if (currentFrame_ == previous) {
+        frameNumber_ = previousNumber;
+    }
+    frameMark_ = captured ? mark : std::nullopt;
+    return captured ? Refresh::kCaptured : Refresh::kFailed;
+}
+
+bool FrameCapture::CaptureRect(WindowHandle window, const std::optional<Rect>& windowRect) {
+    ++frameNumber_;
     currentFrame_ = Image();
     if (!windowRect) {
         Diagnostics().Record(DiagnosticEvent::CaptureFailed, {WindowValue(window)},

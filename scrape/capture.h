@@ -22,6 +22,22 @@ class FrameCapture {
     // as inclusive capture bounds. After a failed capture the frame is black, not stale.
     bool CaptureWindowFrame(WindowHandle window);
 
+    // What RefreshWindowFrame did.
+    enum class Refresh {
+        kCaptured,  // a new capture, as CaptureWindowFrame takes it
+        kKept,      // the desktop saw no change in the window's rectangle: the frame stands
+        kFailed,    // as a failed CaptureWindowFrame: the frame is black
+    };
+    // CaptureWindowFrame, unless the desktop can tell that nothing in the window's rectangle has
+    // changed since the frame was captured: a capture would then give the frame's own pixels,
+    // and the frame is kept instead. A frame from CaptureWindowFrame, or from a capture that
+    // failed, is never kept.
+    Refresh RefreshWindowFrame(WindowHandle window);
+    // Counts the frames that differ: two reads of one number saw one frame, pixel for pixel.
+    // CaptureWindowFrame always counts a new one; RefreshWindowFrame keeps the number when it
+    // keeps the frame, or when its capture shows the very pixels of the frame before.
+    std::uint64_t FrameNumber() const { return frameNumber_; }
+
     // For the desktop window, a live copy of that screen rectangle. For any other window the
     // handle is not used: the area comes from CurrentFrame, with the parts outside it black.
     std::optional<Image> CaptureArea(WindowHandle window, const Rect& area) const;
@@ -34,8 +50,14 @@ class FrameCapture {
     Desktop& desktop() const { return desktop_; }
 
   private:
+    // The capture of CaptureWindowFrame once the window's rectangle is known.
+    bool CaptureRect(WindowHandle window, const std::optional<Rect>& windowRect);
+
     Desktop& desktop_;
     Image currentFrame_;
+    std::uint64_t frameNumber_ = 0;
+    // The mark taken right before the frame's capture; nothing when the frame cannot be kept.
+    std::optional<ScreenMark> frameMark_;
 };
 
 // A picture of the inclusive rectangle; parts outside the source are black.

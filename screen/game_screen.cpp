@@ -40,8 +40,19 @@ bool GameScreen::FindGameArea() {
     if (!area) {
         return gameFound_;
     }
-    capture_.CaptureWindowFrame(browserWindow_);
+    TakeFrame();
     return LocateInFrame(*area);
+}
+
+void GameScreen::TakeFrame() {
+    // The full-frame reader captures every time; the one on change keeps a frame the desktop
+    // saw no change in, which a capture would only repeat. The desktop window's areas are read
+    // live (see FrameCapture::CaptureArea), so its frame is always taken anew.
+    if (readingMode_ == ReadingMode::kOnChange && browserWindow_ != desktop_.GetDesktopWindow()) {
+        capture_.RefreshWindowFrame(browserWindow_);
+    } else {
+        capture_.CaptureWindowFrame(browserWindow_);
+    }
 }
 
 std::optional<Rect> GameScreen::LocatingArea() {

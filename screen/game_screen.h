@@ -108,6 +108,8 @@ class GameScreen {
     // The anchors and the home icon in the frame just captured.
     bool LocateInFrame(const Rect& area);
     std::string ReadLocatedFrame(const Rect& area);
+    // Captures the browser window into CurrentFrame, or keeps it (see SetReadingMode).
+    void TakeFrame();
     // Reads the frame into the state string and the board from the located origin.
     void ReadFrame();
     ReaderFields Fields() const;
@@ -155,8 +157,11 @@ class GameScreen {
 
     const std::string stateTemplate_;
     std::string stateString_;
+    // Written only while ReadFrame runs, which framesRead_ counts (the memory of the last read
+    // relies on it).
     std::array<Image, kStateSlotCount> slotImages_;
     tessaly::DisplayImage displayImage_;
+    std::uint64_t framesRead_ = 0;
 
     ReadingMode readingMode_ = ReadingMode::kOnChange;
     ReadingMemo memo_;

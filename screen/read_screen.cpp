@@ -32,14 +32,14 @@ std::string GameScreen::ReadScreen() {
         ReadFrame();
         return stateString_;
     }
-    capture_.CaptureWindowFrame(browserWindow_);
+    TakeFrame();
     // Areas of the desktop window are read live, not from the frame: nothing to remember.
     if (readingMode_ == ReadingMode::kEveryFrame || browserWindow_ == desktop_.GetDesktopWindow()) {
         memo_.Forget();
         return ReadLocatedFrame(*area);
     }
     const ReaderFields before = Fields();
-    const ReadingMemo::Start start = memo_.Begin(capture_.CurrentFrame(), View(before));
+    const ReadingMemo::Start start = memo_.Begin(capture_.FrameNumber(), View(before));
     if (memo_.Repeats(start)) {
         ++repeatedReads_;
         return memo_.Repeat(board_);
@@ -47,7 +47,7 @@ std::string GameScreen::ReadScreen() {
     const std::string answer = ReadLocatedFrame(*area);
     if (answerDependsOnFrameOnly_) {
         const ReaderFields after = Fields();
-        memo_.Finish(start, capture_.CurrentFrame(), View(after), answer);
+        memo_.Finish(start, capture_.FrameNumber(), View(after), answer);
     } else {
         memo_.Forget();
     }
@@ -68,6 +68,7 @@ std::string GameScreen::ReadLocatedFrame(const Rect& area) {
 }
 
 void GameScreen::ReadFrame() {
+    ++framesRead_;
     stateString_ = stateTemplate_;
     if (layoutCode_ == layouts::kPuzzleScreen) {
         ReadPuzzleScreen();
@@ -101,7 +102,7 @@ ReaderFields GameScreen::Fields() const {
 }
 
 ReaderStateView GameScreen::View(const ReaderFields& fields) const {
-    return {fields, board_, slotImages_, displayImage_};
+    return {fields, board_, slotImages_, displayImage_, framesRead_};
 }
 
 void GameScreen::ReadPuzzleScreen() {

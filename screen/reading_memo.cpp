@@ -24,10 +24,12 @@ bool SameRegions(const BoardRegions& a, const BoardRegions& b) {
            a.SideRectE == b.SideRectE;
 }
 
-bool SameView(const ReaderStateView& state, const ReaderFields& fields, const BoardModel& board,
-              const SlotImageArray& slotImages, const DisplayImage& display) {
-    return state.fields == fields && SameBoardReading(state.board, board) &&
-           state.display.area == display.area && state.display.picture == display.picture &&
+bool SamePictures(const ReaderStateView& state, std::uint64_t framesRead,
+                  const SlotImageArray& slotImages, const DisplayImage& display) {
+    if (state.framesRead == framesRead) {
+        return true;  // not written since they were kept or found equal
+    }
+    return state.display.area == display.area && state.display.picture == display.picture &&
            state.slotImages == slotImages;
 }
 
@@ -48,18 +50,23 @@ bool SameBoardReading(const BoardModel& a, const BoardModel& b) {
            a.ReferenceImage2 == b.ReferenceImage2;
 }
 
-ReadingMemo::Start ReadingMemo::Begin(const Image& frame, const ReaderStateView& state) const {
+ReadingMemo::Start ReadingMemo::Begin(std::uint64_t frameNumber,
+                                      const ReaderStateView& state) const {
     Start start;
     start.pieceDrops = state.board.PieceDrops;
     start.boardResets = state.board.BoardResets;
     if (!valid_) {
         return start;
     }
-    start.sameFrame = frame == frame_;
+    start.sameFrame = frameNumber == frameNumber_;
     // On a new frame the read cannot be a fixed point, so the state need not be compared.
-    start.fromRememberedState =
-        start.sameFrame && stateKept_ && SameView(state, fields_, board_, slotImages_, display_);
+    start.fromRememberedState = start.sameFrame && stateKept_ && SameState(state);
     return start;
+}
+
+bool ReadingMemo::SameState(const ReaderStateView& state) const {
+    return state.fields == fields_ && SameBoardReading(state.board, board_) &&
+           SamePictures(state, framesRead_, slotImages_, display_);
 }
 
 const std::string& ReadingMemo::Repeat(BoardModel& board) const {
@@ -68,22 +75,21 @@ const std::string& ReadingMemo::Repeat(BoardModel& board) const {
     return answer_;
 }
 
-void ReadingMemo::Finish(const Start& start, const Image& frame, const ReaderStateView& state,
-                         const std::string& answer) {
+void ReadingMemo::Finish(const Start& start, std::uint64_t frameNumber,
+                         const ReaderStateView& state, const std::string& answer) {
     answer_ = answer;
     pieceDropsCounted_ = state.board.PieceDrops - start.pieceDrops;
     boardResetsCounted_ = state.board.BoardResets - start.boardResets;
     if (!valid_ || !start.sameFrame) {
-        // While the screen moves only the frame is kept: the state is copied once a frame
-        // comes twice, so a moving screen pays one copy of the frame per tick and no more.
-        frame_ = frame;
+        // While the screen moves only the frame's number is kept: the state is copied once a
+        // frame comes twice, so a moving screen pays nothing here.
+        frameNumber_ = frameNumber;
         stateKept_ = false;
         fixedPoint_ = false;
         valid_ = true;
         return;
     }
-    fixedPoint_ =
-        start.fromRememberedState && SameView(state, fields_, board_, slotImages_, display_);
+    fixedPoint_ = start.fromRememberedState && SameState(state);
     if (!fixedPoint_) {
         fields_ = state.fields;
         board_ = state.board;
@@ -91,6 +97,7 @@ void ReadingMemo::Finish(const Start& start, const Image& frame, const ReaderSta
         display_ = state.display;
         stateKept_ = true;
     }
+    framesRead_ = state.framesRead;
 }
 
 void ReadingMemo::Forget() {

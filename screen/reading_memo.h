@@ -52,15 +52,19 @@ struct ReaderStateView {
     const BoardModel& board;
     const SlotImageArray& slotImages;
     const DisplayImage& display;
+    // The reader's own pictures (the slot pictures and the display) are written by reading a
+    // frame and by nothing else: while this count of frames read stands, they stand too.
+    std::uint64_t framesRead = 0;
 };
 
 // The board as reading sees it. The reset and drop counters are left out: reading never looks
 // at them, it only counts up, and a repeated read repeats its counts (see ReadingMemo).
 bool SameBoardReading(const BoardModel& a, const BoardModel& b);
 
-// Remembers the last read: its frame, the state it left (once a frame has come twice), its
-// answer, and whether it was a fixed point (it started from the state it left, on the same
-// frame). Reading is a function of
+// Remembers the last read: its frame's number (FrameCapture::FrameNumber, which stands while
+// the pixels do), the state it left (once a frame has come twice), its answer, and whether it
+// was a fixed point (it started from the state it left, on the same frame). Reading is a
+// function of
 // the state and the frame alone, so a fixed point read again from the state it left, on the
 // same frame, gives the same state and the same answer; nothing is guessed. A read that was not
 // a fixed point, or that depended on more than the frame (the user's button), is not repeated
@@ -75,22 +79,26 @@ class ReadingMemo {
         std::uint32_t boardResets = 0;
     };
 
-    Start Begin(const Image& frame, const ReaderStateView& state) const;
+    Start Begin(std::uint64_t frameNumber, const ReaderStateView& state) const;
     // A fixed point's repeat: the start matches and the last read changed nothing.
     bool Repeats(const Start& start) const {
         return fixedPoint_ && start.fromRememberedState && start.sameFrame;
     }
     // Counts what the remembered read counted, as reading again would have; returns its answer.
     const std::string& Repeat(BoardModel& board) const;
-    void Finish(const Start& start, const Image& frame, const ReaderStateView& state,
+    void Finish(const Start& start, std::uint64_t frameNumber, const ReaderStateView& state,
                 const std::string& answer);
     void Forget();
 
   private:
-    bool valid_ = false;  // frame_ holds the last read's frame
+    // The state equals the one kept.
+    bool SameState(const ReaderStateView& state) const;
+
+    bool valid_ = false;  // frameNumber_ is the last read's frame
     bool stateKept_ = false;
     bool fixedPoint_ = false;
-    Image frame_;
+    std::uint64_t frameNumber_ = 0;
+    std::uint64_t framesRead_ = 0;  // when the pictures below were kept or last found equal
     ReaderFields fields_;
     BoardModel board_;
     SlotImageArray slotImages_;

@@ -189,8 +189,8 @@ bool FakeDesktop::ResizeWindow(WindowHandle window, int width, int height) {
     if (w->keepsSize) {
         return true;
     }
-    w->rect.right = w->rect.left + width;
-    w->rect.bottom = w->rect.top + height;
+    SetSceneField(w->rect,
+                  Rect{w->rect.left, w->rect.top, w->rect.left + width, w->rect.top + height});
     return true;
 }
 
@@ -227,6 +227,28 @@ Image FakeDesktop::ComposeScreen() const {
         PaintWindow(screen, *it);
     }
     return screen;
+}
+
+std::optional<ScreenMark> FakeDesktop::MarkScreenArea(const Rect& area) {
+    // Revisions only grow, and the windows in the area stay the same while the scene does, so
+    // an equal sum means every content is at the revision it was.
+    std::uint64_t revisions = 0;
+    for (const auto& [handle, window] : windows_) {
+        if (!window.content || !IsShown(handle)) {
+            continue;
+        }
+        const Rect r = *GetWindowRect(handle);
+        if (r.left > area.right || r.right - 1 < area.left || r.top > area.bottom ||
+            r.bottom - 1 < area.top) {
+            continue;
+        }
+        const std::optional<std::uint64_t> revision = window.content->Revision();
+        if (!revision) {
+            return std::nullopt;
+        }
+        revisions += *revision;
+    }
+    return ScreenMark{.area = area, .watch = sceneWatch_, .changes = revisions};
 }
 
 std::optional<Image> FakeDesktop::CaptureScreen(const Rect& area) {
@@ -357,6 +379,7 @@ WindowHandle FakeDesktop::OpenWindow(const FakeWindowSpec& spec) {
                         .keepsSize = spec.keepsSize,
                         .aboveCallersIntegrity = spec.aboveCallersIntegrity};
     stacking_.insert(stacking_.begin(), window);
+    SceneChanged();
     return window;
 }
 
@@ -371,19 +394,21 @@ WindowHandle FakeDesktop::AddChildWindow(WindowHandle parent, const FakeChildSpe
                         .title = spec.title,
                         .className = spec.className,
                         .rect = {spec.insetLeft, spec.insetTop, spec.insetRight, spec.insetBottom}};
+    SceneChanged();
     return window;
 }
 
 void FakeDesktop::SetContent(WindowHandle window, std::shared_ptr<FakeWindowContent> content) {
     if (Window* w = Find(window)) {
         w->content = std::move(content);
+        SceneChanged();
     }
 }
 
 void FakeDesktop::MoveWindow(WindowHandle window, const Rect& windowRect) {
     Window* w = Find(window);
     if (w != nullptr && w->parent == kNoWindow) {
-        w->rect = windowRect;
+        SetSceneField(w->rect, windowRect);
     }
 }
 
@@ -400,6 +425,7 @@ void FakeDesktop::DestroyWindow(WindowHandle window) {
     }
     std::erase(stacking_, window);
     windows_.erase(window);
+    SceneChanged();
     if (foreground_ == window) {
         foreground_ = kNoWindow;
     }
@@ -407,19 +433,19 @@ void FakeDesktop::DestroyWindow(WindowHandle window) {
 
 void FakeDesktop::SetVisible(WindowHandle window, bool visible) {
     if (Window* w = Find(window)) {
-        w->visible = visible;
+        SetSceneField(w->visible, visible);
     }
 }
 
 void FakeDesktop::SetMinimized(WindowHandle window, bool minimized) {
     if (Window* w = Find(window)) {
-        w->minimized = minimized;
+        SetSceneField(w->minimized, minimized);
     }
 }
 
 void FakeDesktop::SetOnOtherWorkspace(WindowHandle window, bool onOtherWorkspace) {
     if (Window* w = Find(window)) {
-        w->onOtherWorkspace = onOtherWorkspace;
+        SetSceneField(w->onOtherWorkspace, onOtherWorkspace);
     }
 }
 
@@ -436,8 +462,12 @@ void FakeDesktop::SetTitle(WindowHandle window, std::string title) {
 }
 
 void FakeDesktop::BringToFront(WindowHandle window) {
+    if (!stacking_.empty() && stacking_.front() == window) {
+        return;
+    }
     if (std::erase(stacking_, window) > 0) {
         stacking_.insert(stacking_.begin(), window);
+        SceneChanged();
     }
 }
 

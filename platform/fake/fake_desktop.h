@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop.h"
@@ -95,6 +96,10 @@ class FakeDesktop : public Desktop {
     bool SetForegroundWindow(WindowHandle window) override;
     bool ResizeWindow(WindowHandle window, int width, int height) override;
     std::optional<Image> CaptureScreen(const Rect& area) override;
+    // Follows the scene as it is built and every content's revision: equal marks when no
+    // window in the area changed place, stacking, visibility or content and the wallpaper was
+    // not asked for; nothing when a window shown there has a content that keeps no revision.
+    std::optional<ScreenMark> MarkScreenArea(const Rect& area) override;
     int SendMouseInput(const MouseInput& input) override;
     int SendKeyInput(const KeyInput& input) override;
     int SendKeyChord(std::span<const KeyInput> events) override;
@@ -127,7 +132,12 @@ class FakeDesktop : public Desktop {
     void SetUserButton(int virtualKey, bool down);
     void SetButtonsSwapped(bool swapped) { buttonsSwapped_ = swapped; }
     void SetInputBlocked(bool blocked) { inputBlocked_ = blocked; }
-    void SetCaptureFails(bool fails) { captureFails_ = fails; }
+    void SetCaptureFails(bool fails) {
+        if (fails != captureFails_) {
+            SceneChanged();
+        }
+        captureFails_ = fails;
+    }
     void SetScreenLocked(bool locked) { screenLocked_ = locked; }
     void SetForegroundRule(FakeForegroundRule rule) { foregroundRule_ = std::move(rule); }
     // Requests the foreground rule refused, so a test can tell a refusal from no request.
@@ -138,8 +148,13 @@ class FakeDesktop : public Desktop {
         sleepObserver_ = std::move(observer);
     }
 
-    // The wallpaper under all windows; tests may paint it directly.
-    Image& screen() { return wallpaper_; }
+    // The wallpaper under all windows; tests may paint it directly. Asking for it to paint
+    // counts as a change of the screen for the marks, so paint through a fresh call, not
+    // through a reference kept from before a mark.
+    Image& screen() {
+        SceneChanged();
+        return wallpaper_;
+    }
     const Image& screen() const { return wallpaper_; }
     // The screen as a capture would show it now.
     Image ComposeScreen() const;
@@ -167,6 +182,16 @@ class FakeDesktop : public Desktop {
         bool aboveCallersIntegrity = false;  // top-level windows only
     };
 
+    // Whatever a capture would show may have changed outside the contents: marks start anew.
+    void SceneChanged() { sceneWatch_ = NewScreenWatch(); }
+    // Sets a field of the scene, a change for the marks only when the value differs.
+    template <typename T, typename U>
+    void SetSceneField(T& field, U&& value) {
+        if (!(field == value)) {
+            field = std::forward<U>(value);
+            SceneChanged();
+        }
+    }
     const Window* Find(WindowHandle window) const;
     Window* Find(WindowHandle window);
     WindowHandle TopLevelOf(WindowHandle window) const;
@@ -194,6 +219,7 @@ class FakeDesktop : public Desktop {
     int captureCount_ = 0;
     int resizeRequests_ = 0;
     int injections_ = 0;
+    std::uint64_t sceneWatch_ = NewScreenWatch();
     std::uint32_t tick_ = 100000;
     std::function<void(std::uint32_t)> sleepObserver_;
     std::vector<FakeInputRecord> inputLog_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "base/geometry.h"
 #include "base/image.h"
 #include "platform/desktop.h"
@@ -20,6 +23,9 @@ class FakeWindowContent {
     // A mouse event at a point in this window's own coordinates.
     virtual void OnMouse(FakeMouseAction /*action*/, Point /*windowPoint*/) {}
     virtual void OnKey(const KeyInput& /*key*/) {}
+    // A number that grows whenever what Paint draws changes, so the desktop can tell an
+    // unchanged window without painting it; nothing when the content cannot say.
+    virtual std::optional<std::uint64_t> Revision() const { return std::nullopt; }
 };
 
 // A still picture drawn at the window's top-left corner on a plain background.
@@ -29,12 +35,17 @@ class PictureContent : public FakeWindowContent {
         : picture_(std::move(picture)), background_(background) {}
 
     void Paint(Image& window) const override;
-    void SetPicture(Image picture) { picture_ = std::move(picture); }
+    std::optional<std::uint64_t> Revision() const override { return revision_; }
+    void SetPicture(Image picture) {
+        picture_ = std::move(picture);
+        ++revision_;
+    }
     const Image& picture() const { return picture_; }
 
   private:
     Image picture_;
     Color background_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace tessaly

@@ -22,6 +22,7 @@ class PageAreaContent : public FakeWindowContent {
         : browser_(std::move(browser)) {}
 
     void Paint(Image& /*window*/) const override {}
+    std::optional<std::uint64_t> Revision() const override { return 0; }
     void OnMouse(FakeMouseAction action, Point pagePoint) override {
         browser_->OnMouse(action, {pagePoint.x + kPageInWindow.x, pagePoint.y + kPageInWindow.y});
     }

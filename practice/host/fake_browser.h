@@ -22,6 +22,8 @@ class FakeBrowserContent : public FakeWindowContent {
 
     void Paint(Image& window) const override;
     void OnMouse(FakeMouseAction action, Point windowPoint) override;
+    // What the browser draws is the game's page and the browser's own fixed frame.
+    std::optional<std::uint64_t> Revision() const override { return game_->Revision(); }
 
     PracticeGame& game() const { return *game_; }
 

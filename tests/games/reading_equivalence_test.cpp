@@ -1,9 +1,11 @@
 // Reading only on change must never change what the program does. Each scenario runs twice on
-// virtual time, once reading every frame and once reading on change, and at every capture the
-// two runs are compared: the frame the reader last read, the state string, the layout, the
+// virtual time, once reading every frame and once reading on change, and at every taking of a
+// frame the two runs are compared: the frame the reader read, the state string, the layout, the
 // origin, the board model and its lists, the display picture, and every input event sent so
-// far. The searches run between the loop's events, so the runs are deterministic and the first
-// difference is the first reading that differed.
+// far. The full reader takes a frame by capturing it; the reader on change first marks the
+// screen and captures only when the mark shows a change, so its frame, kept or new, is the one
+// it holds when it next takes one. The searches run between the loop's events, so the runs are
+// deterministic and the first difference is the first reading that differed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -123,15 +125,46 @@ void PrintTo(const Observation& o, std::ostream* out) {
          << o.inputDigest << ")";
 }
 
-// Watches one session: an observation at every capture and one at the end.
+std::uint64_t FrameDigest(const Image& frame) {
+    Digest d;
+    d.Add(frame);
+    return d.value();
+}
+
+// Watches one session: an observation at every taking of a frame and one at the end.
 class Recorder {
   public:
-    explicit Recorder(PlaySession& session) : session_(session) {
-        session.Metered().SetCaptureObserver(
-            [this](const std::optional<Image>& frame) { Observe(frame.value_or(Image())); });
+    Recorder(PlaySession& session, ReadingMode mode) : session_(session) {
+        if (mode == ReadingMode::kEveryFrame) {
+            session.Metered().SetCaptureObserver([this](const std::optional<Image>& frame) {
+                Observe(FrameDigest(frame.value_or(Image())));
+            });
+        } else {
+            session.Metered().SetMarkObserver([this](const std::optional<ScreenMark>&) {
+                SettleFrame();
+                Observe(0);
+                framePending_ = true;
+            });
+        }
     }
 
-    void Observe(const Image& captured) {
+    void Finish() {
+        SettleFrame();
+        Observe(FrameDigest(Image()));
+    }
+
+    const std::vector<Observation>& Observations() const { return observations_; }
+
+  private:
+    // The frame the last observed taking left the reader with, kept or captured.
+    void SettleFrame() {
+        if (framePending_) {
+            observations_.back().frame = FrameDigest(session_.Program().Screen().CurrentFrame());
+            framePending_ = false;
+        }
+    }
+
+    void Observe(std::uint64_t frame) {
         const GameScreen& screen = session_.Program().Screen();
         const auto& log = session_.Desktop().inputLog();
         for (; inputsDigested_ < log.size(); ++inputsDigested_) {
@@ -145,13 +178,11 @@ class Recorder {
             inputs_.AddValue(event.key.keyUp);
             inputs_.Add(event.cursor);
         }
-        Digest frame;
-        frame.Add(captured);
         Digest display;
         display.Add(screen.DisplayImage().picture);
         display.Add(screen.DisplayImage().area);
         observations_.push_back({.tick = session_.Now(),
-                                 .frame = frame.value(),
+                                 .frame = frame,
                                  .state = screen.StateString(),
                                  .layout = screen.LayoutCode(),
                                  .origin = screen.GetOrigin(),
@@ -162,11 +193,9 @@ class Recorder {
                                  .inputDigest = inputs_.value()});
     }
 
-    const std::vector<Observation>& Observations() const { return observations_; }
-
-  private:
     PlaySession& session_;
     std::vector<Observation> observations_;
+    bool framePending_ = false;
     Digest inputs_;
     std::size_t inputsDigested_ = 0;
 };
@@ -254,16 +283,18 @@ bool UserInTheWay(PlaySession& session) {
 struct Recording {
     std::vector<Observation> observations;
     std::uint64_t repeatedReads = 0;
+    std::uint64_t captures = 0;
 };
 
 Recording Record(const Scenario& scenario, ReadingMode mode) {
     PlaySession session(scenario.difficulty, scenario.seed, SearchTiming::kBetweenEvents);
     session.Program().SetReadingMode(mode);
-    Recorder recorder(session);
+    Recorder recorder(session, mode);
     EXPECT_TRUE(session.Start());
     EXPECT_TRUE(scenario.play(session)) << "the scenario did not reach its end";
-    recorder.Observe(Image());
-    return {recorder.Observations(), session.Program().Screen().RepeatedReads()};
+    recorder.Finish();
+    return {recorder.Observations(), session.Program().Screen().RepeatedReads(),
+            session.Metered().Captures()};
 }
 
 class ReadingOnChange : public ::testing::TestWithParam<Scenario> {};
@@ -275,8 +306,9 @@ TEST_P(ReadingOnChange, ReadsAndActsExactlyAsReadingEveryFrame) {
     const std::vector<Observation>& onChange = readOnChange.observations;
     ASSERT_GT(every.size(), 10u);
     EXPECT_EQ(everyFrame.repeatedReads, 0u);
-    // Otherwise the comparison would prove nothing about the memory.
+    // Otherwise the comparison would prove nothing about the memory, or the kept frames.
     EXPECT_GT(readOnChange.repeatedReads, 0u);
+    EXPECT_LT(readOnChange.captures, everyFrame.captures);
     for (std::size_t i = 0; i < std::min(every.size(), onChange.size()); ++i) {
         ASSERT_EQ(every[i], onChange[i]) << "capture " << i << " of " << every.size();
     }

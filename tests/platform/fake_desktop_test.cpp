@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace tessaly {
 namespace {
@@ -258,6 +260,120 @@ TEST(FakeDesktopTest, InputToAWindowAboveTheCallersIntegrityIsAcceptedAndDropped
     EXPECT_TRUE(desktop.InputReaches(plain));
     desktop.DestroyWindow(plain);
     EXPECT_TRUE(desktop.InputReaches(plain)) << "a window gone is not one that drops input";
+}
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+// A content that keeps a revision, as the practice browser does, and one that does not.
+class RevisedContent : public FakeWindowContent {
+  public:
+    void Paint(Image& window) const override {
+        window.Fill(0x102030 + static_cast<Color>(revision_));
+    }
+    std::optional<std::uint64_t> Revision() const override { return revision_; }
+    void Change() { ++revision_; }
+
+  private:
+    std::uint64_t revision_ = 0;
+};
+
+struct MarkedScene {
+    FakeDesktop desktop{400, 300};
+    std::shared_ptr<RevisedContent> content = std::make_shared<RevisedContent>();
+    std::shared_ptr<RevisedContent> otherContent = std::make_shared<RevisedContent>();
+    WindowHandle watched = desktop.OpenWindow({.rect = {50, 50, 150, 150}});
+    WindowHandle other = desktop.OpenWindow({.rect = {250, 50, 350, 150}});
+    static constexpr Rect kArea{50, 50, 150, 150};  // the watched window's, as a frame takes it
+
+    MarkedScene() {
+        desktop.SetContent(watched, content);
+        desktop.SetContent(other, otherContent);
+        desktop.SetForegroundWindow(watched);
+    }
+};
+
+// Equal marks must mean an unchanged picture of the area; every way the fake's screen can change
+// there makes the next mark differ, and what leaves the area's pixels alone does not.
+TEST(FakeDesktopMarks, EqualMarksOnlyWhileNothingInTheAreaChanged) {
+    struct Case {
+        const char* name;
+        std::function<void(MarkedScene&)> act;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"nothing happens", [](MarkedScene&) {}, false},
+        {"the window in front is asked to the front again",
+         [](MarkedScene& s) { s.desktop.SetForegroundWindow(s.watched); }, false},
+        {"a window outside the area changes", [](MarkedScene& s) { s.otherContent->Change(); },
+         false},
+        // The scene is followed as a whole: a move anywhere starts a new watch.
+        {"a window outside the area moves",
+         [](MarkedScene& s) {
+             s.desktop.MoveWindow(s.other, {260, 60, 360, 160});
+         },
+         true},
+        {"the window's content changes", [](MarkedScene& s) { s.content->Change(); }, true},
+        {"the window moves",
+         [](MarkedScene& s) {
+             s.desktop.MoveWindow(s.watched, {60, 50, 160, 150});
+         },
+         true},
+        {"the window is resized",
+         [](MarkedScene& s) { s.desktop.ResizeWindow(s.watched, 90, 100); }, true},
+        {"another window comes in front",
+         [](MarkedScene& s) { s.desktop.SetForegroundWindow(s.other); }, true},
+        {"the window is minimized", [](MarkedScene& s) { s.desktop.SetMinimized(s.watched, true); },
+         true},
+        {"the window is hidden", [](MarkedScene& s) { s.desktop.SetVisible(s.watched, false); },
+         true},
+        {"the window goes to another workspace",
+         [](MarkedScene& s) { s.desktop.SetOnOtherWorkspace(s.watched, true); }, true},
+        {"a child window opens",
+         [](MarkedScene& s) { s.desktop.AddChildWindow(s.watched, {.insetRight = 50}); }, true},
+        {"the window gets another content",
+         [](MarkedScene& s) {
+             s.desktop.SetContent(s.watched, std::make_shared<RevisedContent>());
+         },
+         true},
+        {"the wallpaper is painted",
+         [](MarkedScene& s) { s.desktop.screen().setPixel(150, 150, 0xFFFFFF); }, true},
+        {"captures start failing", [](MarkedScene& s) { s.desktop.SetCaptureFails(true); }, true},
+        {"the window closes", [](MarkedScene& s) { s.desktop.DestroyWindow(s.watched); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MarkedScene scene;
+        const std::optional<ScreenMark> before = scene.desktop.MarkScreenArea(MarkedScene::kArea);
+        ASSERT_TRUE(before.has_value());
+        c.act(scene);
+        const std::optional<ScreenMark> after = scene.desktop.MarkScreenArea(MarkedScene::kArea);
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(*before != *after, c.changes);
+    }
+}
+
+TEST(FakeDesktopMarks, AnotherAreaOrAnotherDesktopNeverGivesAnEqualMark) {
+    MarkedScene scene;
+    MarkedScene twin;
+    const Rect smaller{50, 50, 149, 150};
+    EXPECT_NE(scene.desktop.MarkScreenArea(MarkedScene::kArea),
+              scene.desktop.MarkScreenArea(smaller));
+    // Built the same way, yet a switch from one to the other must read as a change.
+    EXPECT_NE(scene.desktop.MarkScreenArea(MarkedScene::kArea),
+              twin.desktop.MarkScreenArea(MarkedScene::kArea));
+}
+
+TEST(FakeDesktopMarks, AContentWithoutRevisionInTheAreaLeavesTheDesktopUnableToTell) {
+    MarkedScene scene;
+    const WindowHandle plain = scene.desktop.OpenWindow({.rect = {100, 100, 200, 200}});
+    scene.desktop.SetContent(plain, std::make_shared<RecordingContent>(0x00FF00));
+    EXPECT_FALSE(scene.desktop.MarkScreenArea(MarkedScene::kArea).has_value());
+    // Elsewhere it does not matter.
+    EXPECT_TRUE(scene.desktop.MarkScreenArea({250, 50, 350, 99}).has_value());
 }
 
 }  // namespace

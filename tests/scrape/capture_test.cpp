@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,74 @@ TEST(DrawOutlineTest, ColoursTheBorderAndLeavesTheInside) {
     EXPECT_EQ(clipped.pixel(0, 1), 0x0000FFu);
     EXPECT_EQ(clipped.pixel(3, 2), 0x0000FFu);
     EXPECT_EQ(clipped.pixel(0, 0), 0u);
+}
+
+// A refresh keeps the frame while the desktop sees no change in the window's rectangle, and
+// takes a new one, pixel for pixel what the screen shows, as soon as it may have changed.
+TEST_F(CaptureTest, RefreshKeepsTheFrameOnlyWhileTheDesktopSeesNoChange) {
+    const WindowHandle window = desktop_.AddWindow({100, 50, 300, 250});
+    using Refresh = FrameCapture::Refresh;
+    ASSERT_EQ(capture_.RefreshWindowFrame(window), Refresh::kCaptured);
+    const std::uint64_t first = capture_.FrameNumber();
+    const int captures = desktop_.captureCount();
+
+    EXPECT_EQ(capture_.RefreshWindowFrame(window), Refresh::kKept);
+    EXPECT_EQ(capture_.FrameNumber(), first);
+    EXPECT_EQ(desktop_.captureCount(), captures);
+
+    desktop_.screen().setPixel(300, 250, 0x00ABCDEF);  // the frame's inclusive corner
+    EXPECT_EQ(capture_.RefreshWindowFrame(window), Refresh::kCaptured);
+    EXPECT_NE(capture_.FrameNumber(), first);
+    EXPECT_EQ(capture_.CurrentFrame().pixel(200, 200), 0x00ABCDEFu);
+
+    // A frame taken without a mark says nothing about the next one.
+    ASSERT_TRUE(capture_.CaptureWindowFrame(window));
+    EXPECT_EQ(capture_.RefreshWindowFrame(window), Refresh::kCaptured);
+    EXPECT_EQ(capture_.RefreshWindowFrame(window), Refresh::kKept);
+
+    desktop_.MoveWindow(window, {110, 50, 310, 250});
+    EXPECT_EQ(capture_.RefreshWindowFrame(window), Refresh::kCaptured);
+    EXPECT_EQ(capture_.CurrentFrame().pixel(0, 0), desktop_.screen().pixel(110, 50));
+}
+
+TEST_F(CaptureTest, AFailedCaptureIsNeverKept) {
+    const WindowHandle window = desktop_.AddWindow({100, 50, 300, 250});
+    desktop_.SetCaptureFails(true);
+    using Refresh = FrameCapture::Refresh;
+    EXPECT_EQ(capture_.RefreshWindowFrame(window), Refresh::kFailed);
+    EXPECT_EQ(capture_.RefreshWindowFrame(window), Refresh::kFailed);
+    EXPECT_EQ(desktop_.captureCount(), 2);
+    EXPECT_EQ(capture_.CurrentFrame().pixel(0, 0), 0u);
+    desktop_.SetCaptureFails(false);
+    EXPECT_EQ(capture_.RefreshWindowFrame(window), Refresh::kCaptured);
+    EXPECT_EQ(capture_.CurrentFrame().pixel(0, 0), desktop_.screen().pixel(100, 50));
+}
+
+// There the capture itself tells: a frame with the pixels of the one before keeps its number.
+TEST_F(CaptureTest, WhereTheDesktopCannotTellEveryRefreshCapturesAndComparesThePixels) {
+    // A window whose content keeps no revision covers the frame.
+    class Unrevised : public FakeWindowContent {
+      public:
+        void Paint(Image& window) const override { window.Fill(colour); }
+        Color colour = 0x404040;
+    };
+    const WindowHandle window = desktop_.AddWindow({100, 50, 300, 250});
+    const auto content = std::make_shared<Unrevised>();
+    desktop_.SetContent(window, content);
+    ASSERT_EQ(capture_.RefreshWindowFrame(window), FrameCapture::Refresh::kCaptured);
+    const std::uint64_t first = capture_.FrameNumber();
+    EXPECT_EQ(capture_.RefreshWindowFrame(window), FrameCapture::Refresh::kCaptured);
+    EXPECT_EQ(capture_.FrameNumber(), first);
+    content->colour = 0x404041;
+    EXPECT_EQ(capture_.RefreshWindowFrame(window), FrameCapture::Refresh::kCaptured);
+    EXPECT_NE(capture_.FrameNumber(), first);
+    EXPECT_EQ(capture_.CurrentFrame().pixel(5, 5), 0x404041u);
+    EXPECT_EQ(desktop_.captureCount(), 3);
+
+    // The full reader's capture compares nothing and always counts a new frame.
+    const std::uint64_t refreshed = capture_.FrameNumber();
+    ASSERT_TRUE(capture_.CaptureWindowFrame(window));
+    EXPECT_NE(capture_.FrameNumber(), refreshed);
 }
 
 }  // namespace

@@ -58,6 +58,23 @@ void PrintGames(int difficulty, const Mode& mode, int games) {
     std::fflush(stdout);
 }
 
+// The monitor on a located puzzle screen where nothing moves, ten minutes of it.
+void PrintStillScreen() {
+    std::printf("%-7s %-11s %9s %11s %9s %9s %9s %9s\n", "still", "reading", "located", "virtual s",
+                "cpu s", "cpu %", "repeated", "captures");
+    for (const Mode& mode : kModes) {
+        const tessaly::WatchRun run =
+            tessaly::WatchStillGame(tessaly::kNormal, 1, kWatchMs, mode.mode);
+        const double virtualSeconds = run.virtualMs / 1000.0;
+        std::printf("%-7s %-11s %9s %11.1f %9.4f %9.4f %9llu %9llu\n", "Normal", mode.name,
+                    run.located ? "yes" : "no", virtualSeconds, run.assistantCpuSeconds,
+                    virtualSeconds > 0 ? 100.0 * run.assistantCpuSeconds / virtualSeconds : 0.0,
+                    static_cast<unsigned long long>(run.repeatedReads),
+                    static_cast<unsigned long long>(run.captures));
+        std::fflush(stdout);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,10 +83,15 @@ int main(int argc, char** argv) {
                               kGameLimitMs);
         return 0;
     }
+    if (argc == 2 && std::string(argv[1]) == "--still") {
+        PrintStillScreen();
+        return 0;
+    }
     const int games = argc > 1 ? std::atoi(argv[1]) : 1;
     if (games < 1) {
         std::fprintf(stderr,
                      "usage: tessaly-play-figures N        N games per difficulty, N >= 1\n"
+                     "       tessaly-play-figures --still  the still screen's table alone\n"
                      "       tessaly-play-figures --trace DIFFICULTY SEED\n");
         return 2;
     }
@@ -81,18 +103,7 @@ int main(int argc, char** argv) {
             PrintGames(difficulty, mode, games);
         }
     }
-    // The monitor on a located puzzle screen where nothing moves, ten minutes of it.
-    std::printf("\n%-7s %-11s %9s %11s %9s %9s %9s\n", "still", "reading", "located", "virtual s",
-                "cpu s", "cpu %", "repeated");
-    for (const Mode& mode : kModes) {
-        const tessaly::WatchRun run =
-            tessaly::WatchStillGame(tessaly::kNormal, 1, kWatchMs, mode.mode);
-        const double virtualSeconds = run.virtualMs / 1000.0;
-        std::printf("%-7s %-11s %9s %11.1f %9.4f %9.4f %9llu\n", "Normal", mode.name,
-                    run.located ? "yes" : "no", virtualSeconds, run.assistantCpuSeconds,
-                    virtualSeconds > 0 ? 100.0 * run.assistantCpuSeconds / virtualSeconds : 0.0,
-                    static_cast<unsigned long long>(run.repeatedReads));
-        std::fflush(stdout);
-    }
+    std::printf("\n");
+    PrintStillScreen();
     return 0;
 }

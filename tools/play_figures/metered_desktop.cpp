@@ -49,6 +49,19 @@ std::optional<Image> MeteredDesktop::CaptureScreen(const Rect& area) {
     return picture;
 }
 
+std::optional<ScreenMark> MeteredDesktop::MarkScreenArea(const Rect& area) {
+    std::optional<ScreenMark> mark;
+    {
+        const Meter meter(*this);
+        ++marks_;
+        mark = inner_.MarkScreenArea(area);
+    }
+    if (markObserver_) {
+        markObserver_(mark);
+    }
+    return mark;
+}
+
 int MeteredDesktop::SendMouseInput(const MouseInput& input) {
     const Meter meter(*this);
     return inner_.SendMouseInput(input);

@@ -30,6 +30,10 @@ class MeteredDesktop : public Desktop {
     using CaptureObserver = std::function<void(const std::optional<Image>&)>;
     void SetCaptureObserver(CaptureObserver observer) { captureObserver_ = std::move(observer); }
     std::uint64_t Captures() const { return captures_; }
+    // Called with every mark taken, outside the meter, as the capture observer is.
+    using MarkObserver = std::function<void(const std::optional<ScreenMark>&)>;
+    void SetMarkObserver(MarkObserver observer) { markObserver_ = std::move(observer); }
+    std::uint64_t Marks() const { return marks_; }
 
     std::vector<WindowHandle> TopLevelWindows() const override { return inner_.TopLevelWindows(); }
     std::vector<WindowHandle> ChildWindows(WindowHandle parent) const override {
@@ -74,6 +78,9 @@ class MeteredDesktop : public Desktop {
     std::uint32_t TickCount() const override { return inner_.TickCount(); }
 
     std::optional<Image> CaptureScreen(const Rect& area) override;
+    // The screen's watch is the world's work too: the X server's on a real desktop.
+    std::optional<ScreenMark> MarkScreenArea(const Rect& area) override;
+    bool ScreenLocked() const override { return inner_.ScreenLocked(); }
     int SendMouseInput(const MouseInput& input) override;
     int SendKeyInput(const KeyInput& input) override;
     int SendKeyChord(std::span<const KeyInput> events) override;
@@ -99,6 +106,8 @@ class MeteredDesktop : public Desktop {
     double worldCpuSeconds_ = 0;
     CaptureObserver captureObserver_;
     std::uint64_t captures_ = 0;
+    MarkObserver markObserver_;
+    std::uint64_t marks_ = 0;
     int depth_ = 0;
 };
 
