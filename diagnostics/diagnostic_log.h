@@ -27,6 +27,7 @@ enum class DiagnosticEvent : std::uint8_t {
     PictureRefused,    // values: resource id, -1 when the name is none; detail: file and why
     PicturesReplaced,  // values: pictures replaced, 1 when the glyph table was too
     PageAreaUnknown,   // values: browser window whose toolbar was not recognised
+    ScaleMeasured,     // values: page scale in percent, anchor id, its centre x, y (window)
 };
 
 // A bounded ring of the most recent events, oldest overwritten first. Recording copies a few

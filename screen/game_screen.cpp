@@ -1,5 +1,7 @@
 #include "screen/game_screen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "diagnostics/diagnostic_log.h"
@@ -32,6 +34,7 @@ GameScreen::GameScreen(Desktop& desktop, BoardModel& board, const ResourceRegist
       glyphTable_(glyphTable),
       browserFinder_(desktop),
       browserAdjuster_(desktop),
+      scaleMeter_(resources),
       stateTemplate_(kStateSlotCount, kAbsent),
       stateString_(stateTemplate_) {}
 
@@ -44,6 +47,7 @@ bool GameScreen::FindGameArea() {
     browserWindow_ = browserFinder_.FindBrowserWindow(origin_);
     if (browserWindow_ == kNoWindow) {
         browserAdjuster_.ForgetBrowserState();
+        pageScale_.reset();
         ForgetGame();
         return false;
     }
@@ -58,7 +62,9 @@ bool GameScreen::FindGameArea() {
     }
     previousBrowserRect_ = browserRect_;
     if (browserAdjuster_.AdjustBrowser(browserWindow_, playMode_.AutomaticPlay())) {
+        // Another browser, or the same one after its zoom reset: its scale is not known yet.
         gameFound_ = false;
+        pageScale_.reset();
     }
 
     scanStep_ = scanStep_ + 1 >= kFollowStep ? kFirstScanStep : scanStep_ + 1;
@@ -76,7 +82,19 @@ bool GameScreen::FindGameArea() {
     capture_.CaptureWindowFrame(browserWindow_);
     FindHomeIcon(width);
     if (FindAnchor(area)) {
-        return true;
+        if (NativeScaleConfirmed(area)) {
+            return true;
+        }
+        ForgetGame();
+        return false;
+    }
+    // Only where an anchor would have been searched at native size, so a game drawn at another
+    // scale costs its search on the same two ticks of six.
+    const bool anchorStep = std::ranges::any_of(
+        AnchorRules(), [this](const AnchorRule& rule) { return SearchesAnchor(rule, scanStep_); });
+    if (anchorStep && scanStep_ != kFollowStep && MeasureScale(area)) {
+        ForgetGame();
+        return false;
     }
 
     // A sized page area without an anchor shows one of the site's own pages; its home icon (or
@@ -125,6 +143,53 @@ bool GameScreen::FindAnchor(const Rect& area) {
         return true;
     }
     return false;
+}
+
+std::optional<ScaledAnchor> GameScreen::MeasureIn(const Rect& area) {
+    const std::optional<Image> picture = capture_.CaptureArea(browserWindow_, area);
+    if (!picture) {
+        return std::nullopt;
+    }
+    std::optional<ScaledAnchor> found =
+        scaleMeter_.Measure(*picture, scanStep_, WindowRectSize(browserRect_));
+    if (found) {
+        found->centre = {found->centre.x + area.left, found->centre.y + area.top};
+    }
+    return found;
+}
+
+bool GameScreen::NativeScaleConfirmed(const Rect& area) {
+    if (pageScale_) {
+        return *pageScale_ == 1.0;
+    }
+    // The scale is forgotten only together with the game, so the match came from a scan step
+    // and the area is that step's whole search area.
+    const std::optional<ScaledAnchor> measured = MeasureIn(area);
+    // The native match itself is among the placements measured; should the measurement miss
+    // it, the anchor's own match stands.
+    pageScale_ = measured ? measured->scale : 1.0;
+    if (*pageScale_ == 1.0) {
+        return true;
+    }
+    RecordScaledGame(*measured);
+    return false;
+}
+
+bool GameScreen::MeasureScale(const Rect& area) {
+    const std::optional<ScaledAnchor> measured = MeasureIn(area);
+    if (!measured || measured->scale == 1.0) {
+        return false;
+    }
+    pageScale_ = measured->scale;
+    RecordScaledGame(*measured);
+    return true;
+}
+
+void GameScreen::RecordScaledGame(const ScaledAnchor& seen) {
+    scaledGame_ = seen;
+    Diagnostics().Record(DiagnosticEvent::ScaleMeasured,
+                         {std::lround(seen.scale * 100), seen.rule ? seen.rule->templateId : 0,
+                          seen.centre.x, seen.centre.y});
 }
 
 void GameScreen::SetSlotRects() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "scrape/glyph_table.h"
 #include "scrape/text_recog.h"
 #include "screen/board_reader.h"
+#include "screen/page_scale.h"
 #include "screen/play_mode.h"
 #include "screen/slot_rects.h"
 #include "screen/slot_tests.h"
@@ -84,6 +86,13 @@ class GameScreen {
     // A newly found browser window is still waiting for its page-zoom reset.
     bool ZoomResetPending() const { return browserAdjuster_.zoomResetPending(); }
     Point HomeIconPoint() const { return homeIconPoint_; }
+    // The page's effective scale (screen pixels per game pixel) as last measured in this
+    // browser; nothing before a measurement, after a browser change and after the zoom reset.
+    // The game is located only at 1; at another scale it is seen but not played.
+    std::optional<double> PageScale() const { return pageScale_; }
+    // Where the game was seen drawn at another scale: the anchor's centre in window
+    // coordinates, and which anchor. Meaningful while PageScale() is known and not 1.
+    const ScaledAnchor& ScaledGame() const { return scaledGame_; }
     const SlotRectArray& SlotRects() const { return slotRects_; }
     const std::string& StateTemplate() const { return stateTemplate_; }
     const std::string& StateString() const { return stateString_; }
@@ -96,6 +105,14 @@ class GameScreen {
     void ForgetGame();
     void FindHomeIcon(int windowWidth);
     bool FindAnchor(const Rect& area);
+    // Whether the page is drawn at native pixels. Measured once per browser, over the scan
+    // area, when an anchor matched at native size: an anchor may match loosely inside a page
+    // drawn larger.
+    bool NativeScaleConfirmed(const Rect& area);
+    // Looks for the game drawn at another scale in the area; true when it was seen there.
+    bool MeasureScale(const Rect& area);
+    std::optional<ScaledAnchor> MeasureIn(const Rect& area);
+    void RecordScaledGame(const ScaledAnchor& seen);
 
     void ReadPuzzleScreen();
     void ReadDifficulty();
@@ -121,6 +138,7 @@ class GameScreen {
     std::span<const std::int32_t> glyphTable_;  // of the score font
     BrowserFinder browserFinder_;
     BrowserAdjuster browserAdjuster_;
+    PageScaleMeter scaleMeter_;
 
     WindowHandle browserWindow_ = kNoWindow;
     Point origin_{0, 0};  // (0, 0): not located
@@ -132,6 +150,8 @@ class GameScreen {
     Rect browserRect_{0, 0, 0, 0};
     Rect previousBrowserRect_{0, 0, 0, 0};
     Point homeIconPoint_{0, 0};
+    std::optional<double> pageScale_;
+    ScaledAnchor scaledGame_;
 
     const std::string stateTemplate_;
     std::string stateString_;

@@ -1,0 +1,184 @@
+// The page's scale measured from captures of practice screens drawn as a browser draws them at
+// the display scales and page zooms people use.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "game_scene.h"
+#include "practice/page_scale.h"
+#include "practice/screen_catalog.h"
+#include "practice/screen_layout.h"
+#include "practice/screen_render.h"
+#include "screen/layouts.h"
+#include "screen/page_scale.h"
+
+namespace tessaly {
+namespace {
+
+// A browser window at the screen's top-left that fits the page drawn at the scale.
+class ScaledPage {
+  public:
+    ScaledPage(const char* screenName, PageScale scale)
+        : page_(DrawPageAtScale(RenderScreen(FindPracticeScreen(screenName)->model),
+                                scale.Effective())),
+          window_(BrowserWindowSize(page_.size())),
+          scene_({0, 0, window_.width, window_.height}, ProgramResources(),
+                 {window_.width, window_.height}) {
+        scene_.picture() = ShowInBrowser(page_);
+        scene_.Show();
+    }
+
+    GameScene& scene() { return scene_; }
+    // One round of the six scan steps; true when the game was located at native size.
+    bool ScanOnce() { return scene_.TicksToFind() != 0; }
+
+  private:
+    Image page_;
+    Size window_;
+    GameScene scene_;
+};
+
+struct ScaleCase {
+    const char* name;
+    const char* screen;
+    PageScale scale;
+    double measured;  // the candidate scale the reader learns
+};
+
+const ScaleCase kScaleCases[] = {
+    {"LobbyNative", "lobby", {1.0, 1.0}, 1.0},
+    {"IntroNative", "intro", {1.0, 1.0}, 1.0},
+    {"PuzzleNative", "puzzle_normal_solving", {1.0, 1.0}, 1.0},
+    {"Puzzle110", "puzzle_easy_scatter", {1.1, 1.0}, 1.1},
+    {"Puzzle125", "puzzle_normal_solving", {1.25, 1.0}, 1.25},
+    {"BrassLobby125", "pictures_brass", {1.25, 1.0}, 1.25},
+    {"ModeDialog125", "mode_dialog", {1.25, 1.0}, 1.25},
+    {"BreakDialog150", "break_dialog", {1.5, 1.0}, 1.5},
+    {"Puzzle150", "puzzle_hard_solving", {1.5, 1.0}, 1.5},
+    {"BrassTrophies150", "trophies_brass", {1.5, 1.0}, 1.5},
+    {"Puzzle200", "puzzle_easy_scatter", {2.0, 1.0}, 2.0},
+    {"BrassLobby200", "lobby_brass", {2.0, 1.0}, 2.0},
+    // A page the profile zooms: in by default at 110 %, and 80 % cancelling 125 %.
+    {"PuzzleZoomed110", "puzzle_normal_solving", {1.0, 1.1}, 1.1},
+    {"Puzzle125Zoomed110", "puzzle_normal_solving", {1.25, 1.1}, 1.375},
+    {"Puzzle125At80", "puzzle_normal_solving", {1.25, 0.8}, 1.0},
+    {"Puzzle150At67", "puzzle_hard_solving", {1.5, 2.0 / 3.0}, 1.0},
+};
+
+class PageScaleTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(PageScaleTest, TheGameIsLocatedOnlyAtNativeScaleAndTheScaleIsLearnt) {
+    const ScaleCase& c = GetParam();
+    ScaledPage page(c.screen, c.scale);
+    const bool located = page.ScanOnce();
+    GameScreen& screen = page.scene().screen();
+
+    ASSERT_TRUE(screen.PageScale().has_value()) << "no scale measured";
+    EXPECT_NEAR(*screen.PageScale(), c.measured, 0.005);
+    EXPECT_EQ(located, c.measured == 1.0);
+    EXPECT_EQ(screen.IsGameLocated(), c.measured == 1.0);
+    if (c.measured != 1.0) {
+        EXPECT_NE(screen.ScaledGame().rule, nullptr);
+        EXPECT_EQ(screen.GetOrigin(), (Point{0, 0}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PageScaleTest, ::testing::ValuesIn(kScaleCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(PageScaleTest, APlainScreenGivesNoScale) {
+    GameScene scene;
+    EXPECT_EQ(scene.TicksToFind(12), 0);
+    EXPECT_FALSE(scene.screen().PageScale().has_value());
+}
+
+// Screens whose only anchor is a corner: the grey rounded corner at native size matches loosely
+// inside the list panel drawn larger, and must not pass for the game. A corner holds too little
+// detail to tell close scales apart, so only that the page is not at native size is known.
+TEST(PageScaleTest, ACornerMatchedInsideAnEnlargedPageIsNotTheGame) {
+    for (const double scale : {1.1, 1.25, 1.5, 2.0}) {
+        for (const char* screenName : {"lobby", "trophies", "intro"}) {
+            ScaledPage page(screenName, {scale, 1.0});
+            for (int tick = 0; tick < 6; ++tick) {
+                EXPECT_FALSE(page.scene().screen().FindGameArea()) << screenName << " " << scale;
+            }
+            EXPECT_NE(page.scene().screen().PageScale(), 1.0) << screenName << " " << scale;
+        }
+    }
+}
+
+TEST(PageScaleTest, ALostBrowserTakesItsScaleAlong) {
+    ScaledPage page("puzzle_normal_solving", {1.0, 1.0});
+    GameScreen& screen = page.scene().screen();
+    ASSERT_TRUE(page.ScanOnce());
+    ASSERT_EQ(screen.PageScale(), 1.0);
+    // The browser's window goes away: nothing is known of the next one's scale.
+    page.scene().desktop().DestroyWindow(page.scene().browser());
+    EXPECT_FALSE(screen.FindGameArea());
+    EXPECT_FALSE(screen.PageScale().has_value());
+}
+
+TEST(CandidateScalesTest, HoldTheUsualScalesApartAndAscending) {
+    const std::vector<double>& scales = CandidateScales();
+    for (const double wanted : {0.5, 0.75, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0, 6.0}) {
+        EXPECT_TRUE(std::any_of(scales.begin(), scales.end(),
+                                [wanted](double s) { return s == wanted; }))
+            << wanted;
+    }
+    for (std::size_t i = 1; i < scales.size(); ++i) {
+        EXPECT_GT(scales[i], scales[i - 1] * 1.01) << scales[i];
+    }
+    EXPECT_EQ(scales.front(), 0.25);
+}
+
+struct ZoomCase {
+    const char* name;
+    double scale;
+    double currentZoom;
+    std::optional<double> zoom;
+    std::optional<int> steps;  // from the current zoom
+};
+
+const ZoomCase kZoomCases[] = {
+    {"Native", 1.0, 1.0, 1.0, 0},
+    {"Display125", 1.25, 1.0, 0.8, -2},
+    {"Display150", 1.5, 1.0, 2.0 / 3.0, -4},
+    {"Display200", 2.0, 1.0, 0.5, -5},
+    {"DefaultZoom110", 1.1, 1.1, 1.0, -1},
+    {"Display125DefaultZoom110", 1.375, 1.1, 0.8, -3},
+    {"DefaultZoom80", 0.8, 0.8, 1.0, 2},
+    {"Display150At90", 1.35, 0.9, 2.0 / 3.0, -3},
+    {"Display175", 1.75, 1.0, std::nullopt, std::nullopt},
+    {"Display225", 2.25, 1.0, std::nullopt, std::nullopt},
+    {"Display250", 2.5, 1.0, std::nullopt, std::nullopt},
+    {"TextScale110AtZoom100", 1.1, 1.0, std::nullopt, std::nullopt},
+    {"NoScale", 0.0, 1.0, std::nullopt, std::nullopt},
+};
+
+class ZoomChoiceTest : public ::testing::TestWithParam<ZoomCase> {};
+
+TEST_P(ZoomChoiceTest, ThePresetThatCancelsTheScaleAndTheStepsToIt) {
+    const ZoomCase& c = GetParam();
+    const std::optional<double> zoom = CompensatingZoom(c.scale, c.currentZoom);
+    ASSERT_EQ(zoom.has_value(), c.zoom.has_value());
+    if (!zoom) {
+        return;
+    }
+    EXPECT_DOUBLE_EQ(*zoom, *c.zoom);
+    EXPECT_EQ(ZoomSteps(c.currentZoom, *zoom), c.steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ZoomChoiceTest, ::testing::ValuesIn(kZoomCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(ZoomChoiceTest, StepsOnlyBetweenPresets) {
+    EXPECT_EQ(ZoomSteps(0.25, 2.0), 12);
+    EXPECT_EQ(ZoomSteps(1.0, 0.7), std::nullopt);
+    EXPECT_EQ(ZoomSteps(3.0, 1.0), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tessaly
