@@ -89,10 +89,11 @@ bool GameScreen::FindGameArea() {
         return false;
     }
     // Only where an anchor would have been searched at native size, so a game drawn at another
-    // scale costs its search on the same two ticks of six.
+    // scale costs its search on the same two ticks of six, and only while the page is not known
+    // to be at native size: then a screen without an anchor is one of the game's own.
     const bool anchorStep = std::ranges::any_of(
         AnchorRules(), [this](const AnchorRule& rule) { return SearchesAnchor(rule, scanStep_); });
-    if (anchorStep && scanStep_ != kFollowStep && MeasureScale(area)) {
+    if (anchorStep && scanStep_ != kFollowStep && pageScale_ != 1.0 && MeasureScale(area)) {
         ForgetGame();
         return false;
     }
@@ -136,6 +137,7 @@ bool GameScreen::FindAnchor(const Rect& area) {
             continue;
         }
         anchorPoint_ = found;
+        anchorTemplate_ = rule.templateId;
         origin_ = {found.x + rule.offset.x, found.y + rule.offset.y};
         SetSlotRects();
         ChangeLayout(layoutCode_, rule.layout);
@@ -159,19 +161,16 @@ std::optional<ScaledAnchor> GameScreen::MeasureIn(const Rect& area) {
 }
 
 bool GameScreen::NativeScaleConfirmed(const Rect& area) {
-    if (pageScale_) {
-        return *pageScale_ == 1.0;
-    }
-    // The scale is forgotten only together with the game, so the match came from a scan step
-    // and the area is that step's whole search area.
-    const std::optional<ScaledAnchor> measured = MeasureIn(area);
-    // The native match itself is among the placements measured; should the measurement miss
-    // it, the anchor's own match stands.
-    pageScale_ = measured ? measured->scale : 1.0;
-    if (*pageScale_ == 1.0) {
+    if (pageScale_ == 1.0) {
         return true;
     }
-    RecordScaledGame(*measured);
+    // Also after the page was measured at another scale: the user may have zoomed it back.
+    if (ShowsAnchorAtNativeSize(capture_.CurrentFrame(), resources_.Find(anchorTemplate_),
+                                anchorPoint_)) {
+        pageScale_ = 1.0;
+        return true;
+    }
+    MeasureScale(area);
     return false;
 }
 

@@ -105,9 +105,9 @@ class GameScreen {
     void ForgetGame();
     void FindHomeIcon(int windowWidth);
     bool FindAnchor(const Rect& area);
-    // Whether the page is drawn at native pixels. Measured once per browser, over the scan
-    // area, when an anchor matched at native size: an anchor may match loosely inside a page
-    // drawn larger.
+    // Whether the page is drawn at native pixels: once per browser, the anchor that matched
+    // must be there pixel for pixel, since an anchor may match loosely inside a page drawn
+    // larger; when it is not, the scale is measured over the scan area.
     bool NativeScaleConfirmed(const Rect& area);
     // Looks for the game drawn at another scale in the area; true when it was seen there.
     bool MeasureScale(const Rect& area);
@@ -151,6 +151,7 @@ class GameScreen {
     Rect previousBrowserRect_{0, 0, 0, 0};
     Point homeIconPoint_{0, 0};
     std::optional<double> pageScale_;
+    int anchorTemplate_ = 0;  // of the last match
     ScaledAnchor scaledGame_;
 
     const std::string stateTemplate_;

@@ -204,6 +204,13 @@ std::optional<ScaledAnchor> PageScaleMeter::Measure(const Image& area, int scanS
     return best;
 }
 
+bool ShowsAnchorAtNativeSize(const Image& picture, const Image& templ, Point centre) {
+    const Point topLeft{centre.x - templ.width() / 2, centre.y - templ.height() / 2};
+    const std::optional<Placement> placement =
+        ClosestPlacementNear(picture, templ, topLeft, 1, kBlendedEdge);
+    return placement && placement->difference <= kNativeDifference;
+}
+
 std::optional<double> CompensatingZoom(double scale, double currentZoom) {
     if (!(scale > 0.0) || !(currentZoom > 0.0)) {
         return std::nullopt;

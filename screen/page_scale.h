@@ -52,6 +52,13 @@ class PageScaleMeter {
     const ResourceRegistry& resources_;
 };
 
+// Whether the picture shows the anchor as it was cut, pixel for pixel (within a small mean
+// difference), with its centre at or next to `centre`: what a page at native size shows and a
+// page drawn at any other scale cannot, since its edges blend. The anchors' loose rules let a
+// low-detail anchor (the grey corner) match inside a panel drawn larger; this tells them apart
+// without searching every scale.
+bool ShowsAnchorAtNativeSize(const Image& picture, const Image& templ, Point centre);
+
 // The zoom preset that draws the page at native pixels on top of a scale: the z with s x z = 1
 // within the rounding of Chromium's presets (80 % for 1.25, 67 % for 1.5, 50 % for 2, 90 % for
 // a page at 110 %), relative to the zoom the page is shown at now. Nothing when no preset
