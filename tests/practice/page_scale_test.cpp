@@ -1,5 +1,7 @@
 // The practice page as a browser draws it at a display scale and page zoom, and the browser
 // window of the in-memory desktop that shows it so.
+#include "practice/page_scale.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include "game_player.h"
 #include "practice/game_rules.h"
 #include "practice/host/fake_browser.h"
-#include "practice/page_scale.h"
 #include "practice/screen_geometry.h"
 #include "practice/screen_layout.h"
 
@@ -90,9 +91,9 @@ TEST(ScaledFakeBrowserTest, ThePageAreaHoldsThePageInScreenPixelsAndTheMouseReac
     const Point pageAt{kBrowserAt.x + kPageInWindow.x, kBrowserAt.y + kPageInWindow.y};
     EXPECT_EQ(desktop.GetWindowRect(browser.page),
               (Rect{pageAt.x, pageAt.y, pageAt.x + 1272, pageAt.y + 900}));
-    EXPECT_EQ(CopyArea(desktop.ComposeScreen(),
-                       {pageAt.x, pageAt.y, pageAt.x + 1271, pageAt.y + 899}),
-              DrawPageAtScale(game->Render(), 1.5));
+    EXPECT_EQ(
+        CopyArea(desktop.ComposeScreen(), {pageAt.x, pageAt.y, pageAt.x + 1271, pageAt.y + 899}),
+        DrawPageAtScale(game->Render(), 1.5));
 
     ScriptedPlayer player(*game);
     ASSERT_TRUE(player.EnterPuzzle() && player.StartPuzzle());

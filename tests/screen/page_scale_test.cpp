@@ -1,5 +1,7 @@
 // The page's scale measured from captures of practice screens drawn as a browser draws them at
 // the display scales and page zooms people use.
+#include "practice/page_scale.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "game_scene.h"
-#include "practice/page_scale.h"
 #include "practice/screen_catalog.h"
 #include "practice/screen_layout.h"
 #include "practice/screen_render.h"
@@ -124,9 +125,9 @@ TEST(PageScaleTest, ALostBrowserTakesItsScaleAlong) {
 TEST(CandidateScalesTest, HoldTheUsualScalesApartAndAscending) {
     const std::vector<double>& scales = CandidateScales();
     for (const double wanted : {0.5, 0.75, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0, 6.0}) {
-        EXPECT_TRUE(std::any_of(scales.begin(), scales.end(),
-                                [wanted](double s) { return s == wanted; }))
-            << wanted;
+        EXPECT_TRUE(std::any_of(scales.begin(), scales.end(), [wanted](double s) {
+            return s == wanted;
+        })) << wanted;
     }
     for (std::size_t i = 1; i < scales.size(); ++i) {
         EXPECT_GT(scales[i], scales[i - 1] * 1.01) << scales[i];
