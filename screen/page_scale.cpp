@@ -13,11 +13,12 @@ namespace {
 
 constexpr double kDisplayScales[] = {1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0};
 // Chromium's presets: a third and two thirds are exact fractions, shown as 33 % and 67 %.
-constexpr double kZoomPresets[] = {0.25, 1.0 / 3.0, 0.5, 2.0 / 3.0, 0.75, 0.8, 0.9,
-                                   1.0,  1.1,       1.25, 1.5,      1.75, 2.0};
+constexpr double kZoomPresets[] = {0.25, 1.0 / 3.0, 0.5,  2.0 / 3.0, 0.75, 0.8, 0.9,
+                                   1.0,  1.1,       1.25, 1.5,       1.75, 2.0};
 
-// Scales closer than this to the smallest of their group are one candidate: the anchors are 19 pixels across, so 1.5 % moves
-// their edge by a third of a pixel, less than the blending of a resampled edge.
+// Scales closer than this to the smallest of their group are one candidate: the anchors are 19
+// pixels across, so 1.5 % moves their edge by a third of a pixel, less than the blending of a
+// resampled edge.
 constexpr double kSameScale = 1.015;
 // Below half size an anchor keeps fewer than ten pixels a side, too few to be told from noise.
 constexpr double kSmallestScale = 0.5;
@@ -139,11 +140,10 @@ std::optional<ScaledAnchor> FitAnchor(const Image& area, const Image& templ,
             best = ScaledAnchor{
                 .scale = sighting.scale,
                 .rule = sighting.rule,
-                .centre = {placement->topLeft.x +
-                               static_cast<int>(phaseX + half * sighting.scale),
+                .centre = {placement->topLeft.x + static_cast<int>(phaseX + half * sighting.scale),
                            placement->topLeft.y +
-                               static_cast<int>(phaseY + (templ.height() / 2 + 0.5) *
-                                                             sighting.scale)},
+                               static_cast<int>(phaseY +
+                                                (templ.height() / 2 + 0.5) * sighting.scale)},
                 .difference = placement->difference};
         }
     }
@@ -178,7 +178,8 @@ std::optional<ScaledAnchor> PageScaleMeter::Measure(const Image& area, int scanS
             const std::optional<Placement> rough =
                 ClosestPlacementNear(unscaled, templ, *first, kRoughReach);
             if (rough) {
-                sightings.push_back({scale, &rule,
+                sightings.push_back({scale,
+                                     &rule,
                                      {static_cast<int>(rough->topLeft.x * scale),
                                       static_cast<int>(rough->topLeft.y * scale)},
                                      rough->difference});
