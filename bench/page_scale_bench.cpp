@@ -36,15 +36,14 @@ ScaledArea AreaOf(const char* screenName, double scale, int scanStep) {
     return {std::move(area), window.size()};
 }
 
-// One cold measurement over every candidate scale, with the resampled anchors already made
-// (a meter keeps them): argument 0 is the page's scale in percent, 1 the scan step. The site
-// page holds no anchor, so every candidate is searched to the end: the worst case.
+// One cold measurement over every candidate scale the window can show: argument 0 is the page's
+// scale in percent (the window fits the page, so a larger page tries more scales over a larger
+// area), 1 the scan step (3 searches five anchors, 4 one). The site page holds no anchor.
 void BM_MeasurePageScale(benchmark::State& state, const char* screenName) {
     const double scale = static_cast<double>(state.range(0)) / 100.0;
     const int step = static_cast<int>(state.range(1));
     const ScaledArea scaled = AreaOf(screenName, scale, step);
-    PageScaleMeter meter(ProgramResources());
-    meter.Measure(scaled.area, step, scaled.window);
+    const PageScaleMeter meter(ProgramResources());
     for (auto _ : state) {
         benchmark::DoNotOptimize(meter.Measure(scaled.area, step, scaled.window));
     }
@@ -60,16 +59,6 @@ BENCHMARK_CAPTURE(BM_MeasurePageScale, lobby, "lobby")
 BENCHMARK_CAPTURE(BM_MeasurePageScale, puzzle, "puzzle_normal_solving")
     ->ArgsProduct({{100, 125, 150, 200}, {3}})
     ->Unit(benchmark::kMillisecond);
-
-// The first measurement of a meter: it resamples every anchor at every candidate scale too.
-void BM_MeasurePageScaleFirst(benchmark::State& state) {
-    const ScaledArea scaled = AreaOf("site_continue", 2.0, 3);
-    for (auto _ : state) {
-        PageScaleMeter meter(ProgramResources());
-        benchmark::DoNotOptimize(meter.Measure(scaled.area, 3, scaled.window));
-    }
-}
-BENCHMARK(BM_MeasurePageScaleFirst)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessaly
