@@ -18,12 +18,12 @@ std::uint32_t CalendarSeconds(const WallClock& clock) {
 
 }  // namespace
 
-Assistant::Assistant(Desktop& desktop, FrontEnd frontEnd, std::string executablePath,
+Assistant::Assistant(Desktop& desktop, FrontEnd frontEnd, const ProgramPlaces& places,
                      const WallClock& clock, const ResourceRegistry& pictures,
                      std::span<const std::int32_t> glyphTable)
     : desktop_(desktop),
       frontEnd_(frontEnd),
-      executablePath_(std::move(executablePath)),
+      places_(places),
       clock_(clock),
       random_(CalendarSeconds(clock)),
       engine_(board_, random_),
@@ -54,7 +54,7 @@ Assistant::Assistant(Desktop& desktop, FrontEnd frontEnd, std::string executable
              .web = frontEnd.web,
              .support = frontEnd.support,
              .settings = settings_,
-             .executablePath = executablePath_,
+             .settingsFile = places_.settingsFile,
              .bugReportSubject = [this] { return BugReportAbout(); },
              .settingsChanged = [this] { engine_.NoteSettingsChanged(); }}) {}
 
@@ -64,7 +64,8 @@ void Assistant::Start() {
                            .placement = frontEnd_.placement,
                            .sound = frontEnd_.sound,
                            .settings = settings_,
-                           .executablePath = executablePath_};
+                           .settingsFile = places_.settingsFile,
+                           .programFolder = places_.programFolder};
     RunStartup(context);
 }
 

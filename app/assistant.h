@@ -11,6 +11,7 @@
 #include "app/play_again_rules.h"
 #include "app/play_cycle.h"
 #include "app/play_cycle_parts.h"
+#include "app/program_places.h"
 #include "app/skin_layout.h"
 #include "app/startup.h"
 #include "app/timer_host.h"
@@ -52,8 +53,9 @@ struct FrontEnd {
 class Assistant : private StartupHost, private PlayControls, private PlayMode {
   public:
     // The pictures (templates, skin, pointer) and the glyph table are borrowed for the object's
-    // life; a front end passes the ones it loaded with the user's overrides.
-    Assistant(Desktop& desktop, FrontEnd frontEnd, std::string executablePath,
+    // life; a program passes the ones it loaded with the user's overrides (see ProgramStart).
+    // The settings file and the program folder come from `places`.
+    Assistant(Desktop& desktop, FrontEnd frontEnd, const ProgramPlaces& places,
               const WallClock& clock, const ResourceRegistry& pictures = ProgramResources(),
               std::span<const std::int32_t> glyphTable = GlyphTable());
     // Waits for a background search still running.
@@ -101,6 +103,8 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     const GameScreen& Screen() const { return screen_; }
     const BoardModel& Board() const { return board_; }
     const Engine& Solver() const { return engine_; }
+    // What the game is read and drawn with.
+    const ResourceRegistry& Pictures() const { return pictures_; }
 
   private:
     // StartupHost: the front end's steps go to the window, the rest are the cycle's.
@@ -130,7 +134,7 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
 
     Desktop& desktop_;
     FrontEnd frontEnd_;
-    std::string executablePath_;
+    ProgramPlaces places_;
     const WallClock& clock_;
 
     ProgramSettings settings_;

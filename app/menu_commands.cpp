@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "config/config.h"
+#include "config/program_settings.h"
+#include "diagnostics/diagnostic_log.h"
 
 namespace tessaly {
 
@@ -69,13 +71,22 @@ int MenuCommands::HandleTrayMessage(int iconId, int mouseMessage) {
 }
 
 void MenuCommands::ProgramOptions() {
-    OptionsModel model(context_.settings, CConfig(context_.executablePath));
+    OptionsModel model(context_.settings, CConfig::AtFile(context_.settingsFile));
     context_.dialogs.RunOptionsDialog(model);
     if (model.result() != OptionsModel::Result::Ok) {
         return;
     }
     context_.settingsChanged();
-    context_.settings = LoadSettings(CConfig(context_.executablePath));
+    if (model.Saved()) {
+        context_.settings = LoadSettings(CConfig::AtFile(context_.settingsFile));
+    } else {
+        // The file kept its old values (held open elsewhere, or no longer writable): the user's
+        // choices still hold for this run, and the user learns they were not kept.
+        context_.settings = KeptToRules(model.Chosen());
+        context_.skin.SetSlotText(SkinLayout::kStatusSlot, kOptionsNotSaved, true);
+        Diagnostics().Record(DiagnosticEvent::SettingsNotSaved, {SaveRetry{}.attempts},
+                             context_.settingsFile.filename().string());
+    }
     context_.placement.SetTopmost(context_.settings.AlwaysOnTop);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/front_end.h"
 #include "app/options_model.h"
@@ -27,6 +29,10 @@ enum class MenuCommand : int {
     TrayOptions = 32791,
     Exit = 57665,
 };
+
+// The status line after an OK whose options the settings file refused; the diagnostic log
+// says which file.
+inline constexpr std::string_view kOptionsNotSaved = "Options not saved";
 
 // The mouse messages of the tray icon's callback, in the system's notation.
 enum class TrayMouse : int {
@@ -61,7 +67,7 @@ struct MenuContext {
     WebOpener& web;
     SupportLibrary& support;
     ProgramSettings& settings;
-    std::string executablePath;
+    std::filesystem::path settingsFile;
     // From the game-screen reader.
     std::function<BugReportSubject()> bugReportSubject;
     // Tells the solver to treat its next board as new once.

@@ -80,7 +80,8 @@ void OptionsModel::Ok() {
     values.PlayTime = playTimeSelection_;
     values.PlaySoundOnStart = playSoundOnStart_;
     values.SoundFile = soundFile_;
-    SaveSettings(config_, values);
+    saved_ = SaveSettings(config_, values);
+    chosen_ = values;
     result_ = Result::Ok;
 }
 

@@ -61,7 +61,8 @@ class OptionsModel {
     void PlaySound(SoundPlayer& player, std::string_view programFolder) const;
     // Back to the program's defaults; nothing is written until OK.
     void Default();
-    // Writes the dialog's eight values to the settings file and closes with OK.
+    // Writes the dialog's eight values to the settings file and closes with OK; whether the
+    // file took them is Saved().
     void Ok();
     // Closes with Cancel; nothing is written.
     void Cancel();
@@ -83,11 +84,17 @@ class OptionsModel {
     bool SoundControlsEnabled() const { return soundControlsEnabled_; }
 
     Result result() const { return result_; }
+    // After OK: whether the settings file took the values, and the values themselves, for a
+    // caller that must keep them without the file.
+    bool Saved() const { return saved_; }
+    const ProgramSettings& Chosen() const { return chosen_; }
 
   private:
     void ApplyRules();
 
     CConfig config_;
+    ProgramSettings chosen_;
+    bool saved_ = false;
     bool alwaysOnTop_ = false;
     bool alwaysHint_ = false;
     bool minimizeToTray_ = false;

@@ -60,7 +60,7 @@ void RunStartupStep(StartupContext& context, StartupStep step) {
             host.SeedRandom();
             break;
         case StartupStep::LoadSettings:
-            context.settings = LoadSettings(CConfig(context.executablePath));
+            context.settings = LoadSettings(CConfig::AtFile(context.settingsFile));
             break;
         case StartupStep::ApplyAlwaysOnTop:
             if (context.settings.AlwaysOnTop) {
@@ -72,8 +72,8 @@ void RunStartupStep(StartupContext& context, StartupStep step) {
             break;
         case StartupStep::PlayStartupSound:
             if (context.settings.PlaySoundOnStart && !context.settings.SoundFile.empty()) {
-                context.sound.PlayOnce(ResolveProgramPath(GetProgramFolder(context.executablePath),
-                                                          context.settings.SoundFile));
+                context.sound.PlayOnce(
+                    ResolveProgramPath(context.programFolder, context.settings.SoundFile));
             }
             break;
         case StartupStep::ResetCycleFlags:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -81,7 +82,10 @@ struct StartupContext {
     WindowPlacement& placement;
     SoundPlayer& sound;
     ProgramSettings& settings;
-    std::string executablePath;
+    std::filesystem::path settingsFile;
+    // A relative start-up sound is found from here, as the options dialog's Play button finds
+    // it, wherever the settings file lives.
+    std::string programFolder;
 };
 
 // Runs start-up step by step in kStartupOrder.

@@ -13,6 +13,12 @@ CConfig::CConfig(std::string_view executablePath) {
     path_ = PathFromUtf8(file);
 }
 
+CConfig CConfig::AtFile(const std::filesystem::path& settingsFile) {
+    CConfig config;
+    config.path_ = settingsFile;
+    return config;
+}
+
 std::int32_t CConfig::GetInt(std::string_view section, std::string_view key,
                              std::int32_t defaultValue) const {
     return ReadProfileInt(path_, section, key, defaultValue);
@@ -29,6 +35,10 @@ bool CConfig::WriteInt(std::string_view section, std::string_view key, std::int3
 
 bool CConfig::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     return WriteProfileString(path_, section, key, value);
+}
+
+bool CConfig::WriteValues(std::span<const ProfileValue> values) {
+    return WriteProfileStrings(path_, values);
 }
 
 }  // namespace tessaly

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <random>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #ifdef _WIN32
@@ -18,6 +21,7 @@ namespace {
 
 #ifdef _WIN32
 constexpr int kWriteFlags = _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY;
+constexpr int kProbeFlags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY;
 constexpr int kNewFileMode = _S_IREAD | _S_IWRITE;
 int OpenFile(const std::filesystem::path& file, int flags, int mode) {
     return ::_wopen(file.c_str(), flags, mode);
@@ -34,6 +38,7 @@ int FlushFile(int fd) {
 }
 #else
 constexpr int kWriteFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+constexpr int kProbeFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
 constexpr int kNewFileMode = 0600;
 int OpenFile(const std::filesystem::path& file, int flags, int mode) {
     return ::open(file.c_str(), flags, mode);
@@ -106,6 +111,26 @@ bool SystemAllowsWriting(const std::filesystem::path& file) {
 #else
     return ::access(file.c_str(), W_OK) == 0;
 #endif
+}
+
+bool CanCreateFileIn(const std::filesystem::path& folder) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const std::filesystem::path probe =
+            folder / (".tessaly-probe-" + std::to_string(random()) + ".tmp");
+        FileDescriptor file(OpenFile(probe, kProbeFlags, kNewFileMode));
+        if (file.IsOpen()) {
+            file.Close();
+            std::error_code error;
+            std::filesystem::remove(probe, error);
+            return true;
+        }
+        // Only a name taken by another file is worth another try.
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
 }
 
 }  // namespace tessaly

@@ -24,4 +24,10 @@ bool FlushFolder(const std::filesystem::path& folder);
 // tell, since they say nothing of who owns the file.
 bool SystemAllowsWriting(const std::filesystem::path& file);
 
+// Whether this process can make a new file in the folder, found by making one (under a name no
+// file holds, so nothing is ever overwritten) and removing it again. Neither system's permission
+// bits tell the whole truth: Windows' access check cannot see a folder's access list, and a
+// read-only mount or a full disk shows in no bit. False for a folder that does not exist.
+bool CanCreateFileIn(const std::filesystem::path& folder);
+
 }  // namespace tessaly

@@ -63,6 +63,11 @@ std::int32_t ParseProfileInt(std::string_view value, std::int32_t defaultValue) 
 
 bool WriteProfileString(const fs::path& file, std::string_view section, std::string_view key,
                         std::string_view value) {
+    const ProfileValue one{section, key, value};
+    return WriteProfileStrings(file, std::span(&one, 1));
+}
+
+bool WriteProfileStrings(const fs::path& file, std::span<const ProfileValue> values) {
     std::error_code error;
     std::string content;
     if (fs::exists(file, error)) {
@@ -75,7 +80,9 @@ bool WriteProfileString(const fs::path& file, std::string_view section, std::str
         return false;
     }
     ProfileDocument document = ProfileDocument::Parse(content);
-    document.SetValue(section, key, value);
+    for (const ProfileValue& value : values) {
+        document.SetValue(value.section, value.key, value.value);
+    }
     return ReplaceFileAtomically(file, document.Serialize());
 }
 

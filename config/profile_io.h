@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,16 @@ std::int32_t ParseProfileInt(std::string_view value, std::int32_t defaultValue);
 // file could not be written; it is then left as it was.
 bool WriteProfileString(const std::filesystem::path& file, std::string_view section,
                         std::string_view key, std::string_view value);
+
+// One key's new value in a write of several.
+struct ProfileValue {
+    std::string_view section;
+    std::string_view key;
+    std::string_view value;
+};
+
+// Sets every key, in order, as WriteProfileString does, with one replacement of the file: all
+// of them reach it, or none does and the file is left as it was (false).
+bool WriteProfileStrings(const std::filesystem::path& file, std::span<const ProfileValue> values);
 
 }  // namespace tessaly

@@ -1,6 +1,10 @@
 #include "config/program_settings.h"
 
+#include <array>
+#include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 
 namespace tessaly {
 
@@ -36,6 +40,10 @@ ProgramSettings LoadSettings(const CConfig& config) {
     settings.PlayTime = config.GetInt(kAutoPlaySection, kPlayTimeKey, kNoPlayTimeLimit);
     settings.PlaySoundOnStart = config.GetInt(kSoundSection, kPlaySoundOnStartKey, 0) != 0;
     settings.SoundFile = config.GetString(kSoundSection, kSoundFileKey, "Quenlo.wav");
+    return KeptToRules(std::move(settings));
+}
+
+ProgramSettings KeptToRules(ProgramSettings settings) {
     if (settings.PlaySpeed < 1 || settings.PlaySpeed > 10) {
         settings.PlaySpeed = 1;
     }
@@ -46,15 +54,33 @@ ProgramSettings LoadSettings(const CConfig& config) {
     return settings;
 }
 
-void SaveSettings(CConfig& config, const ProgramSettings& values) {
-    config.WriteInt(kSpeedSection, kPlaySpeedKey, values.PlaySpeed);
-    config.WriteInt(kGeneralSection, kAlwaysHintKey, values.AlwaysHint);
-    config.WriteInt(kGeneralSection, kMinimizeToTrayKey, values.MinimizeToTray);
-    config.WriteInt(kGeneralSection, kAlwaysOnTopKey, values.AlwaysOnTop);
-    config.WriteInt(kAutoPlaySection, kAlwaysPlayAgainKey, values.AlwaysPlayAgain);
-    config.WriteInt(kAutoPlaySection, kPlayTimeKey, values.PlayTime);
-    config.WriteInt(kSoundSection, kPlaySoundOnStartKey, values.PlaySoundOnStart);
-    config.WriteString(kSoundSection, kSoundFileKey, values.SoundFile);
+bool SaveSettings(CConfig& config, const ProgramSettings& values, const SaveRetry& retry) {
+    const auto flag = [](bool value) { return value ? "1" : "0"; };
+    const std::string speed = std::to_string(values.PlaySpeed);
+    const std::string playTime = std::to_string(values.PlayTime);
+    const std::array<ProfileValue, 8> entries{{
+        {kSpeedSection, kPlaySpeedKey, speed},
+        {kGeneralSection, kAlwaysHintKey, flag(values.AlwaysHint)},
+        {kGeneralSection, kMinimizeToTrayKey, flag(values.MinimizeToTray)},
+        {kGeneralSection, kAlwaysOnTopKey, flag(values.AlwaysOnTop)},
+        {kAutoPlaySection, kAlwaysPlayAgainKey, flag(values.AlwaysPlayAgain)},
+        {kAutoPlaySection, kPlayTimeKey, playTime},
+        {kSoundSection, kPlaySoundOnStartKey, flag(values.PlaySoundOnStart)},
+        {kSoundSection, kSoundFileKey, values.SoundFile},
+    }};
+    for (int attempt = 1; attempt <= retry.attempts; ++attempt) {
+        if (attempt > 1) {
+            if (retry.wait) {
+                retry.wait(attempt);
+            } else {
+                std::this_thread::sleep_for(retry.pause);
+            }
+        }
+        if (config.WriteValues(entries)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace tessaly

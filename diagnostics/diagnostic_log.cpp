@@ -86,6 +86,14 @@ std::string DiagnosticLog::Describe(const Entry& e) {
             return "page drawn at " + std::to_string(v[0]) + " % of the game's size (anchor " +
                    std::to_string(v[1]) + " at " + PointText(v[2], v[3]) +
                    "); the game is read at 100 % only";
+        case DiagnosticEvent::SettingsNotSaved:
+            return "options not saved: " + (detail.empty() ? "the settings file" : detail) +
+                   " refused " + std::to_string(v[0]) +
+                   " writes and is as it was; the options hold until Tessaly ends";
+        case DiagnosticEvent::NotABrowser:
+            return "not a browser: window " + Window(v[0]) +
+                   " has Chromium's window class, but its program (" + detail +
+                   ") is no browser Tessaly knows";
     }
     return "event " + std::to_string(static_cast<int>(e.event));
 }

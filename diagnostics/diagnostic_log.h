@@ -28,6 +28,8 @@ enum class DiagnosticEvent : std::uint8_t {
     PicturesReplaced,  // values: pictures replaced, 1 when the glyph table was too
     PageAreaUnknown,   // values: browser window whose toolbar was not recognised
     ScaleMeasured,     // values: page scale in percent, anchor id, its centre x, y (window)
+    SettingsNotSaved,  // values: attempts made; detail: the settings file's name
+    NotABrowser,       // values: window of Chromium's class; detail: its program
 };
 
 // A bounded ring of the most recent events, oldest overwritten first. Recording copies a few

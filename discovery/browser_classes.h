@@ -14,11 +14,17 @@ constexpr std::string_view kChromiumPageClass = "Chrome_RenderWidgetHostHWND";
 constexpr std::string_view kAppFrameWindowClass = "ApplicationFrameWindow";
 constexpr std::string_view kEdgeTitleMark = "Microsoft Edge";
 
-// Whether a candidate window is a browser the game may run in. An application frame counts only
-// when something inside it is titled as Edge: other store applications use the same frame.
+// Whether a candidate window is a browser the game may run in. A window of Chromium's class
+// counts when its program is a Chromium-family browser's (see platform/browser_programs.h), or
+// cannot be named: every Electron application has the same class. An application frame counts
+// only when something inside it is titled as Edge: other store applications use the same frame.
 bool IsBrowserWindow(const Desktop& desktop, WindowHandle window);
 
-// Whether the window is Chromium's, which the zoom keystroke and the page-area sizing know.
+// Whether the window has Chromium's class, whatever its program.
+bool HasChromiumClass(const Desktop& desktop, WindowHandle window);
+
+// Whether the window is a Chromium browser's (by class and program, as above), which the zoom
+// keystroke and the page-area sizing know.
 bool IsChromiumWindow(const Desktop& desktop, WindowHandle window);
 
 }  // namespace tessaly

@@ -14,6 +14,7 @@ bool BrowserFinder::CanReuseConfirmedBrowser() const {
     return confirmedBrowser_ != kNoWindow && desktop_.IsWindow(confirmedBrowser_) &&
            desktop_.IsWindowVisible(confirmedBrowser_) &&
            !desktop_.IsMinimized(confirmedBrowser_) &&
+           desktop_.IsOnCurrentWorkspace(confirmedBrowser_) &&
            confirmedBrowser_ != desktop_.GetDesktopWindow();
 }
 
@@ -22,14 +23,31 @@ bool BrowserFinder::ShowsItselfAt(WindowHandle browser, Point origin) const {
     return TopLevelWindowOf(desktop_, desktop_.WindowFromPoint(screenPoint)) == browser;
 }
 
+void BrowserFinder::ReportNotABrowser(WindowHandle window) {
+    // A Chromium-based browser missing from the list of programs would otherwise leave nothing
+    // but "Game Not Found"; once per window, not once a tick.
+    if (window != reportedNotABrowser_) {
+        reportedNotABrowser_ = window;
+        Diagnostics().Record(DiagnosticEvent::NotABrowser, {WindowValue(window)},
+                             desktop_.GetWindowProgram(window));
+    }
+}
+
 WindowHandle BrowserFinder::FindBrowserWindow(Point origin) {
     if (CanReuseConfirmedBrowser()) {
         return confirmedBrowser_;
     }
     // Only the first browser in enumeration order counts; later ones are never looked at.
     const std::vector<WindowHandle> candidates = CollectCandidateWindows(desktop_);
-    const auto browser = std::ranges::find_if(
-        candidates, [&](WindowHandle window) { return IsBrowserWindow(desktop_, window); });
+    const auto browser = std::ranges::find_if(candidates, [&](WindowHandle window) {
+        if (IsBrowserWindow(desktop_, window)) {
+            return true;
+        }
+        if (HasChromiumClass(desktop_, window)) {
+            ReportNotABrowser(window);
+        }
+        return false;
+    });
     if (browser == candidates.end()) {
         if (confirmedBrowser_ != kNoWindow) {
             Diagnostics().Record(DiagnosticEvent::BrowserLost, {WindowValue(confirmedBrowser_)},

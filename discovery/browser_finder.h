@@ -7,8 +7,9 @@ namespace tessaly {
 
 // Chooses the browser window that shows the game and keeps that choice stable while the user
 // plays. Once the game's origin has been seen through a browser, that browser is confirmed and
-// reused without further checks for as long as it stays a visible, non-minimized window; being
-// covered by another window later does not lose it. One instance lives as long as the program.
+// reused without further checks for as long as it stays a visible, non-minimized window on the
+// workspace the user sees; being covered by another window later does not lose it. One instance
+// lives as long as the program.
 class BrowserFinder {
   public:
     explicit BrowserFinder(const Desktop& desktop) : desktop_(desktop) {}
@@ -27,9 +28,12 @@ class BrowserFinder {
   private:
     bool CanReuseConfirmedBrowser() const;
     bool ShowsItselfAt(WindowHandle browser, Point origin) const;
+    void ReportNotABrowser(WindowHandle window);
 
     const Desktop& desktop_;
     WindowHandle confirmedBrowser_ = kNoWindow;
+    // The last window of Chromium's class passed over for its program, told once in the log.
+    WindowHandle reportedNotABrowser_ = kNoWindow;
 };
 
 }  // namespace tessaly

@@ -17,7 +17,10 @@ constexpr int kMinWidthExclusive = 450;
 constexpr int kMinHeightExclusive = 400;
 
 bool IsCandidate(const Desktop& desktop, WindowHandle window) {
-    if (!desktop.IsWindowVisible(window) || desktop.IsMinimized(window)) {
+    // A window on another workspace is not on the screen the game is read from, although the
+    // system still calls it visible.
+    if (!desktop.IsWindowVisible(window) || desktop.IsMinimized(window) ||
+        !desktop.IsOnCurrentWorkspace(window)) {
         return false;
     }
     const std::string title = ReadWindowTitle(desktop, window, kTitleBufferChars);

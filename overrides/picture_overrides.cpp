@@ -184,10 +184,6 @@ bool CheckEntry(std::span<const std::int32_t> table, std::size_t& pos, std::stri
 
 }  // namespace
 
-fs::path OverrideFolder(const fs::path& settingsAnchorPath) {
-    return settingsAnchorPath.parent_path() / kOverrideFolderName;
-}
-
 ProgramPictures LoadProgramPictures(const fs::path& folder, const ResourceRegistry& builtIn,
                                     std::span<const std::int32_t> builtInGlyphTable) {
     ProgramPictures result{.pictures = builtIn,

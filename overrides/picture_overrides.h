@@ -20,10 +20,6 @@ inline constexpr std::string_view kGlyphTableFileName = "glyphs.txt";
 // No picture of the program comes near this; a larger file is refused unread.
 inline constexpr std::uintmax_t kLargestOverrideFile = 4 * 1024 * 1024;
 
-// The override folder for a settings anchor path (the path whose folder holds the settings
-// file, as the settings code takes it).
-std::filesystem::path OverrideFolder(const std::filesystem::path& settingsAnchorPath);
-
 // A file of the folder that is not used, and why, in words a user can act on.
 struct OverrideRefusal {
     std::string file;  // the file's name within the folder

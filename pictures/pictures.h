@@ -26,4 +26,8 @@ void AddSkinPictures(std::vector<NamedPicture>& out);         // skin 156, point
 void AddButtonFacePictures(std::vector<NamedPicture>& out);   // faces 138 to 164
 void AddProgramIconPictures(std::vector<NamedPicture>& out);  // icons 128, 133, 134
 
+// The program icon (128) drawn at any side from 16 pixels up; the program embeds it at 16, 32
+// and 48, a desktop's icon theme wants it up to 256.
+Image DrawProgramIcon(int size);
+
 }  // namespace tessaly

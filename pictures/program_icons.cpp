@@ -30,18 +30,22 @@ void DrawPiece(Image& image, int size, int grow, Color c, Color hole) {
 Image PuzzleIcon(int size) {
     const Color tile = MakeColor(18, 88, 104);
     Image image(size, size, tile);
-    FrameRect(image, {0, 0, size - 1, size - 1}, MakeColor(8, 44, 54), size >= 32 ? 2 : 1);
+    // The frame and the outline thicken with the side, so the large theme icons keep the small
+    // ones' look; up to 48 pixels they are 2 and 1 (1 and none at 16).
+    const int frame = size >= 32 ? std::max(2, size / 24) : 1;
+    const int outlineWidth = std::max(1, size / 48);
+    FrameRect(image, {0, 0, size - 1, size - 1}, MakeColor(8, 44, 54), frame);
     const Color outline = MakeColor(80, 40, 0);
     if (size >= 32) {
-        DrawPiece(image, size, 1, outline, tile);
+        DrawPiece(image, size, outlineWidth, outline, tile);
     }
     DrawPiece(image, size, 0, MakeColor(246, 166, 40), size >= 32 ? outline : tile);
     if (size >= 32) {
         // The blank's rim shows only inside the body; left of the body's edge is tile.
         const Point hole{At(size, 20), At(size, 57)};
         const int radius = At(size, 11) - 1;
-        FillDisc(image, hole, radius - 1, tile);
-        FillRect(image, {2, hole.y - radius, hole.x - 2, hole.y + radius}, tile);
+        FillDisc(image, hole, radius - outlineWidth, tile);
+        FillRect(image, {frame, hole.y - radius, hole.x - frame, hole.y + radius}, tile);
     }
     return image;
 }
@@ -75,6 +79,10 @@ std::string IconName(int id, int size) {
 }
 
 }  // namespace
+
+Image DrawProgramIcon(int size) {
+    return PuzzleIcon(size);
+}
 
 void AddProgramIconPictures(std::vector<NamedPicture>& out) {
     for (const int size : {16, 32, 48}) {

@@ -69,6 +69,15 @@ class Desktop {
     virtual std::optional<Rect> GetWindowRect(WindowHandle window) const = 0;
     virtual bool IsWindowVisible(WindowHandle window) const = 0;
     virtual bool IsMinimized(WindowHandle window) const = 0;
+    // Whether the window belongs to the workspace (virtual desktop) the user sees now: false for
+    // one kept on another workspace, true for one shown on all of them, and true wherever the
+    // system has no workspaces or does not say. A window on another workspace still counts as
+    // visible and not minimized, as the system reports it, yet is not on the screen.
+    virtual bool IsOnCurrentWorkspace(WindowHandle window) const = 0;
+    // The file name, without its folder, of the program whose process owns the window, as the
+    // system names it ("chrome.exe", "chromium"); empty when the system cannot tell (the process
+    // is gone, or runs on another machine or out of this program's sight).
+    virtual std::string GetWindowProgram(WindowHandle window) const = 0;
     // The parent of a child window; no window for a top-level one.
     virtual WindowHandle GetParent(WindowHandle window) const = 0;
     virtual bool IsWindow(WindowHandle window) const = 0;

@@ -15,46 +15,25 @@ seed=$4
 shots=$5
 game_limit=900  # seconds for one game
 
+source "$(dirname "$0")/private_display.sh"
 pids=()
 workdir=$(mktemp -d "${TMPDIR:-/tmp}/tessaly-play.XXXXXX")
 cleanup() {
-    # Newest first: Tessaly, the browser, then the window manager, then the server.
+    # Newest first: Tessaly, then the browser; then the window manager and the server.
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[i]}" 2>/dev/null || true
         wait "${pids[i]}" 2>/dev/null || true
     done
+    stop_private_display
     rm -rf "$workdir"
 }
 trap cleanup EXIT
 
-wait_until() {  # seconds, command...
-    local limit=$(($1 * 10))
-    shift
-    for ((n = 0; n < limit; n++)); do
-        if "$@" >/dev/null 2>&1; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
 own_display=false
 if [ -z "${DISPLAY:-}" ]; then
     own_display=true
-    # Xvfb picks a free display number itself and takes its lock as it does, so a test run
-    # started at the same moment cannot end up on the same server.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
-    pids+=($!)
-    wait_until 15 test -s "$workdir/display" || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(head -n1 "$workdir/display")"
-    echo "Started Xvfb on $DISPLAY; starting openbox"
-    wait_until 15 xprop -root || { echo "Xvfb did not answer on $DISPLAY" >&2; exit 1; }
-    openbox --sm-disable >/dev/null 2>&1 &
-    pids+=($!)
-    # Openbox announces what it supports once it manages the screen.
-    wait_until 15 sh -c 'xprop -root _NET_SUPPORTED | grep -q "="' ||
-        { echo "openbox did not start" >&2; exit 1; }
+    start_private_display 1280x800x24 || exit 1
+    echo "Started Xvfb with openbox on $DISPLAY"
     sleep 1
 fi
 
@@ -66,7 +45,7 @@ echo "Opening the practice page in Chromium"
     --window-size=848,600 --window-position=40,40 \
     --app="file://$page?difficulty=$difficulty&seed=$seed" >"$workdir/chromium.log" 2>&1 &
 pids+=($!)
-wait_until 60 xdotool search --name '^Tessaly practice' ||
+poll_until 600 xdotool search --name '^Tessaly practice' ||
     { echo "the practice page did not open" >&2; exit 1; }
 
 echo "Starting Tessaly"
@@ -75,7 +54,7 @@ XDG_CONFIG_HOME="$workdir/config" "$tessaly" >"$workdir/tessaly.log" 2>&1 &
 tessaly_pid=$!
 pids+=("$tessaly_pid")
 caption='Tessaly 4.0 - Pogo version'
-wait_until 20 xdotool search --name "^$caption\$" || { echo "Tessaly did not open" >&2; exit 1; }
+poll_until 200 xdotool search --name "^$caption\$" || { echo "Tessaly did not open" >&2; exit 1; }
 window=$(xdotool search --name "^$caption\$" | head -n 1)
 # Beside the game, right of the 848-pixel page and its frame.
 xdotool windowmove "$window" 900 40
@@ -168,6 +147,19 @@ while (($(date +%s) - started < game_limit)); do
     sleep 0.5
 done
 seconds=$(($(date +%s) - started))
+# Tessaly counts a game on its game-over page and then starts the next one: once the page shows
+# the next game, the finished one is counted ("Games: 1") and the end screenshot shows it.
+counted=false
+if $completed; then
+    for _ in $(seq 1 240); do
+        game=$(page_title | sed -n 's/.*game \([0-9]*\),.*/\1/p')
+        if [ -n "$game" ] && ((game > first_game)); then
+            counted=true
+            break
+        fi
+        sleep 0.5
+    done
+fi
 sleep 1
 import -window root "$shots/end.png"
 $mid_taken || cp "$shots/end.png" "$shots/mid-game.png"
@@ -175,6 +167,7 @@ $mid_taken || cp "$shots/end.png" "$shots/mid-game.png"
 echo
 echo "Summary"
 echo "  game completed: $($completed && echo yes || echo no)"
+echo "  next game begun (the finished one counted): $($counted && echo yes || echo no)"
 echo "  time: $seconds s"
 echo "  pieces placed: $(placed_of <<<"$title")/$(total_of <<<"$title")"
 echo "  Tessaly's CPU while monitoring (window shown): $monitor_cpu % of one core"

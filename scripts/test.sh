@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds Tessaly with warnings as errors, runs every test label,
-# then the format check, the sanitizer and fuzzing stages and the Windows build with its tests
-# under Wine; prints each stage's wall time at the end.
+# Installs what the build needs, checks the format, builds Tessaly with warnings as errors, runs
+# every test label, then the Debian package, the sanitizer and fuzzing stages and the Windows
+# build with its tests under Wine; prints each stage's wall time at the end.
 # Usage: scripts/test.sh   (as root or with sudo rights on a Debian machine)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,13 +10,7 @@ source scripts/ci/stages.sh
 # A stage runs inside a condition, where `set -e` does not apply: chain its commands with &&.
 
 install_packages() {
-    local sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    local packages
-    mapfile -t packages < <(sed -e 's/#.*//' -e 's/[[:space:]]*$//' -e '/^$/d' scripts/packages.txt)
-    "${sudo_cmd[@]}" apt-get update &&
-        DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y \
-            --no-install-recommends "${packages[@]}"
+    scripts/install_packages.sh play test
 }
 
 configure_and_build() {
@@ -30,6 +24,7 @@ stage_fatal "configure+build (ci)" configure_and_build
 for label in $(ctest --preset ci --print-labels | sed -n 's/^  //p'); do
     stage "tests: ${label}" ctest --preset ci -L "^${label}\$"
 done
+stage "linux package" scripts/ci/linux_package.sh
 stage "thread sanitizer" scripts/ci/tsan.sh
 stage "address sanitizer" scripts/ci/asan.sh
 stage "fuzz" scripts/ci/fuzz.sh

@@ -6,7 +6,6 @@
 
 #include "base/bmp_file.h"
 #include "tools/inspect/inspection.h"
-#include "ui/settings_location.h"
 
 namespace tessaly {
 
@@ -90,15 +89,6 @@ bool WriteBugReport(const std::filesystem::path& folder, const BugReportContents
         return fail("inspection.json");
     }
     return true;
-}
-
-std::filesystem::path BugReportParentFolder(const std::string& xdgDataHome,
-                                            const std::string& home) {
-    std::filesystem::path base = XdgBaseFolder(xdgDataHome, home, ".local/share");
-    if (base.empty()) {
-        base = std::filesystem::temp_directory_path();
-    }
-    return base / "tessaly" / "bug-reports";
 }
 
 }  // namespace tessaly

@@ -30,8 +30,4 @@ std::optional<std::filesystem::path> MakeReportFolder(const std::filesystem::pat
 bool WriteBugReport(const std::filesystem::path& folder, const BugReportContents& contents,
                     std::string& error);
 
-// Where reports go: $XDG_DATA_HOME/tessaly/bug-reports, or ~/.local/share/tessaly/bug-reports.
-std::filesystem::path BugReportParentFolder(const std::string& xdgDataHome,
-                                            const std::string& home);
-
 }  // namespace tessaly

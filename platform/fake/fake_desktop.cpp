@@ -106,6 +106,16 @@ bool FakeDesktop::IsMinimized(WindowHandle window) const {
     return w != nullptr && w->minimized;
 }
 
+bool FakeDesktop::IsOnCurrentWorkspace(WindowHandle window) const {
+    const Window* topLevel = Find(TopLevelOf(window));
+    return topLevel == nullptr || !topLevel->onOtherWorkspace;
+}
+
+std::string FakeDesktop::GetWindowProgram(WindowHandle window) const {
+    const Window* topLevel = Find(TopLevelOf(window));
+    return topLevel == nullptr ? std::string() : topLevel->program;
+}
+
 WindowHandle FakeDesktop::GetParent(WindowHandle window) const {
     const Window* w = Find(window);
     return w == nullptr ? kNoWindow : w->parent;
@@ -116,7 +126,8 @@ bool FakeDesktop::IsWindow(WindowHandle window) const {
 }
 
 bool FakeDesktop::IsShown(WindowHandle window) const {
-    return IsWindowVisible(window) && !IsMinimized(TopLevelOf(window));
+    return IsWindowVisible(window) && !IsMinimized(TopLevelOf(window)) &&
+           IsOnCurrentWorkspace(window);
 }
 
 WindowHandle FakeDesktop::DeepestChildAt(WindowHandle window, Point screenPoint) const {
@@ -303,8 +314,13 @@ WindowHandle FakeDesktop::AddWindow(const Rect& windowRect) {
 
 WindowHandle FakeDesktop::OpenWindow(const FakeWindowSpec& spec) {
     const WindowHandle window = nextWindow_++;
-    windows_[window] = {kNoWindow,      spec.title, spec.className, spec.rect, spec.visible,
-                        spec.minimized, {},         nullptr};
+    windows_[window] = {.title = spec.title,
+                        .className = spec.className,
+                        .rect = spec.rect,
+                        .visible = spec.visible,
+                        .minimized = spec.minimized,
+                        .program = spec.program,
+                        .onOtherWorkspace = spec.onOtherWorkspace};
     stacking_.insert(stacking_.begin(), window);
     return window;
 }
@@ -316,14 +332,10 @@ WindowHandle FakeDesktop::AddChildWindow(WindowHandle parent, const FakeChildSpe
     }
     const WindowHandle window = nextWindow_++;
     p->children.push_back(window);
-    windows_[window] = {parent,
-                        spec.title,
-                        spec.className,
-                        {spec.insetLeft, spec.insetTop, spec.insetRight, spec.insetBottom},
-                        true,
-                        false,
-                        {},
-                        nullptr};
+    windows_[window] = {.parent = parent,
+                        .title = spec.title,
+                        .className = spec.className,
+                        .rect = {spec.insetLeft, spec.insetTop, spec.insetRight, spec.insetBottom}};
     return window;
 }
 
@@ -367,6 +379,12 @@ void FakeDesktop::SetVisible(WindowHandle window, bool visible) {
 void FakeDesktop::SetMinimized(WindowHandle window, bool minimized) {
     if (Window* w = Find(window)) {
         w->minimized = minimized;
+    }
+}
+
+void FakeDesktop::SetOnOtherWorkspace(WindowHandle window, bool onOtherWorkspace) {
+    if (Window* w = Find(window)) {
+        w->onOtherWorkspace = onOtherWorkspace;
     }
 }
 

@@ -17,6 +17,12 @@ struct FakeWindowSpec {
     Rect rect;  // screen coordinates, right and bottom exclusive
     bool visible = true;
     bool minimized = false;
+    // The file name of the program that owns the window, as GetWindowProgram reports it; empty
+    // for a program the system cannot tell.
+    std::string program;
+    // Kept on a workspace (virtual desktop) the user does not see now: not on the screen, not
+    // under any point, yet visible and not minimized to the queries, as the system reports it.
+    bool onOtherWorkspace = false;
 };
 
 // A child window's place inside its parent, as distances from the parent's four edges, so the
@@ -56,6 +62,9 @@ class FakeDesktop : public Desktop {
     std::optional<Rect> GetWindowRect(WindowHandle window) const override;
     bool IsWindowVisible(WindowHandle window) const override;
     bool IsMinimized(WindowHandle window) const override;
+    bool IsOnCurrentWorkspace(WindowHandle window) const override;
+    // A child window belongs to its top-level window's program.
+    std::string GetWindowProgram(WindowHandle window) const override;
     WindowHandle GetParent(WindowHandle window) const override;
     bool IsWindow(WindowHandle window) const override;
     WindowHandle WindowFromPoint(Point screenPoint) const override;
@@ -82,6 +91,7 @@ class FakeDesktop : public Desktop {
     void DestroyWindow(WindowHandle window);
     void SetVisible(WindowHandle window, bool visible);
     void SetMinimized(WindowHandle window, bool minimized);
+    void SetOnOtherWorkspace(WindowHandle window, bool onOtherWorkspace);
     void SetTitle(WindowHandle window, std::string title);
     void BringToFront(WindowHandle window);
 
@@ -118,6 +128,8 @@ class FakeDesktop : public Desktop {
         bool minimized = false;
         std::vector<WindowHandle> children;  // back to front
         std::shared_ptr<FakeWindowContent> content;
+        std::string program;  // top-level windows only
+        bool onOtherWorkspace = false;
     };
 
     const Window* Find(WindowHandle window) const;

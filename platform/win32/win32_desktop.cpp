@@ -1,9 +1,12 @@
 #include "platform/win32/win32_desktop.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <dwmapi.h>
 
 #include "platform/win32/win32_capture.h"
 #include "platform/win32/win32_input_mapping.h"
+#include "platform/win32/win32_process.h"
 #include "platform/win32/win32_screen_metrics.h"
 #include "platform/win32/win32_text.h"
 
@@ -94,6 +97,27 @@ bool Win32Desktop::IsWindowVisible(WindowHandle window) const {
 
 bool Win32Desktop::IsMinimized(WindowHandle window) const {
     return ::IsIconic(ToHwnd(window)) != FALSE;
+}
+
+bool Win32Desktop::IsOnCurrentWorkspace(WindowHandle window) const {
+    if (!IsWindow(window)) {
+        return false;
+    }
+    // Windows keeps the windows of other virtual desktops visible and has the compositor leave
+    // them out (cloaked) instead. A window cloaked by its program, or with its top-level
+    // window, is just as far out of sight. Where the compositor does not answer (a system
+    // without it, Wine), nothing is cloaked.
+    const HWND topLevel = ::GetAncestor(ToHwnd(window), GA_ROOT);
+    DWORD cloaked = 0;
+    if (FAILED(::DwmGetWindowAttribute(topLevel != nullptr ? topLevel : ToHwnd(window),
+                                       DWMWA_CLOAKED, &cloaked, sizeof cloaked))) {
+        return true;
+    }
+    return cloaked == 0;
+}
+
+std::string Win32Desktop::GetWindowProgram(WindowHandle window) const {
+    return window == kNoWindow ? std::string() : ProgramOfWindow(ToHwnd(window));
 }
 
 WindowHandle Win32Desktop::GetParent(WindowHandle window) const {

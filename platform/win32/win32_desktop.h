@@ -20,6 +20,10 @@ class Win32Desktop final : public Desktop {
     std::optional<Rect> GetWindowRect(WindowHandle window) const override;
     bool IsWindowVisible(WindowHandle window) const override;
     bool IsMinimized(WindowHandle window) const override;
+    // A window cloaked by the compositor (kept on another virtual desktop) is not on the current
+    // one; GetWindowProgram names the executable (see win32_process.h).
+    bool IsOnCurrentWorkspace(WindowHandle window) const override;
+    std::string GetWindowProgram(WindowHandle window) const override;
     WindowHandle GetParent(WindowHandle window) const override;
     bool IsWindow(WindowHandle window) const override;
     WindowHandle WindowFromPoint(Point screenPoint) const override;

@@ -5,7 +5,7 @@
 namespace tessaly {
 
 X11Atoms X11Atoms::Intern(Display* display) {
-    std::array<char*, 12> names = {
+    std::array<char*, 15> names = {
         const_cast<char*>("WM_STATE"),
         const_cast<char*>("UTF8_STRING"),
         const_cast<char*>("_NET_SUPPORTING_WM_CHECK"),
@@ -18,8 +18,11 @@ X11Atoms X11Atoms::Intern(Display* display) {
         const_cast<char*>("WM_WINDOW_ROLE"),
         const_cast<char*>("_GTK_FRAME_EXTENTS"),
         const_cast<char*>("_NET_WM_STATE_FULLSCREEN"),
+        const_cast<char*>("_NET_WM_PID"),
+        const_cast<char*>("_NET_WM_DESKTOP"),
+        const_cast<char*>("_NET_CURRENT_DESKTOP"),
     };
-    std::array<Atom, 12> atoms{};
+    std::array<Atom, 15> atoms{};
     // One round trip for all of them.
     XInternAtoms(display, names.data(), static_cast<int>(names.size()), False, atoms.data());
     X11Atoms result;
@@ -35,6 +38,9 @@ X11Atoms X11Atoms::Intern(Display* display) {
     result.wmWindowRole = atoms[9];
     result.gtkFrameExtents = atoms[10];
     result.netWmStateFullscreen = atoms[11];
+    result.netWmPid = atoms[12];
+    result.netWmDesktop = atoms[13];
+    result.netCurrentDesktop = atoms[14];
     return result;
 }
 

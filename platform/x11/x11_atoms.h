@@ -18,6 +18,9 @@ struct X11Atoms {
     Atom wmWindowRole = None;
     Atom gtkFrameExtents = None;
     Atom netWmStateFullscreen = None;
+    Atom netWmPid = None;
+    Atom netWmDesktop = None;
+    Atom netCurrentDesktop = None;
 
     static X11Atoms Intern(Display* display);
 };

@@ -35,8 +35,4 @@ bool IsChromiumClass(const std::string& wmClass) {
            kChromiumFamilyClasses.end();
 }
 
-std::string ReportedClass(const std::string& wmClass) {
-    return IsChromiumClass(wmClass) ? kChromeWindowClass : wmClass;
-}
-
 }  // namespace tessaly

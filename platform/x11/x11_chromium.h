@@ -27,10 +27,9 @@ constexpr WindowHandle BrowserOfPageChild(WindowHandle pageChild) {
 
 // Whether a WM_CLASS class names a Chromium-family browser: Chromium, Google Chrome, Microsoft
 // Edge, Brave, Vivaldi and Opera, each with the classes of its release channels. Each build
-// sets its own class (the name of its desktop entry, capitalised), whatever the window shows.
+// sets its own class (the name of its desktop entry, capitalised), whatever the window shows,
+// unless it was started with `--class`: such a browser is known by its program instead
+// (platform/browser_programs.h).
 bool IsChromiumClass(const std::string& wmClass);
-
-// The class the desktop reports for a window with that WM_CLASS class.
-std::string ReportedClass(const std::string& wmClass);
 
 }  // namespace tessaly

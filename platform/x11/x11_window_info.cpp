@@ -2,8 +2,10 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "platform/x11/x11_properties.h"
@@ -12,6 +14,15 @@ namespace tessaly {
 namespace {
 
 constexpr unsigned long kIconicState = 3;
+constexpr unsigned long kAllWorkspaces = 0xFFFFFFFF;
+
+std::string LocalHostName() {
+    std::array<char, 256> name{};
+    if (gethostname(name.data(), name.size() - 1) != 0) {
+        return {};
+    }
+    return name.data();
+}
 
 struct XFreeDeleter {
     void operator()(void* data) const { XFree(data); }
@@ -64,6 +75,38 @@ std::string ReadWmClass(const X11Connection& connection, Window window) {
     const std::unique_ptr<char, XFreeDeleter> name(hint.res_name);
     const std::unique_ptr<char, XFreeDeleter> className(hint.res_class);
     return className ? std::string(className.get()) : std::string();
+}
+
+std::optional<long> ReadLocalProcessId(const X11Connection& connection, Window window) {
+    Display* display = connection.display();
+    if (const auto machine = ReadProperty(display, window, XA_WM_CLIENT_MACHINE);
+        machine && machine->format == 8) {
+        const std::string name(machine->bytes.begin(), machine->bytes.end());
+        if (name != LocalHostName()) {
+            return std::nullopt;
+        }
+    }
+    const std::vector<unsigned long> pid =
+        ReadItems(display, window, connection.atoms().netWmPid, XA_CARDINAL);
+    if (pid.empty() || pid[0] == 0) {
+        return std::nullopt;
+    }
+    return static_cast<long>(pid[0] & 0xFFFFFFFF);
+}
+
+bool ReadOnCurrentWorkspace(const X11Connection& connection, Window window) {
+    Display* display = connection.display();
+    const X11Atoms& atoms = connection.atoms();
+    const std::vector<unsigned long> workspace =
+        ReadItems(display, window, atoms.netWmDesktop, XA_CARDINAL);
+    const std::vector<unsigned long> current =
+        ReadItems(display, connection.root(), atoms.netCurrentDesktop, XA_CARDINAL);
+    if (workspace.empty() || current.empty()) {
+        return true;
+    }
+    // Xlib hands 32-bit items over in longs; keep only the protocol's 32 bits.
+    const unsigned long own = workspace[0] & 0xFFFFFFFF;
+    return own == kAllWorkspaces || own == (current[0] & 0xFFFFFFFF);
 }
 
 namespace {

@@ -18,6 +18,17 @@ std::string ReadWindowTitle(const X11Connection& connection, Window window);
 // The class part of WM_CLASS.
 std::string ReadWmClass(const X11Connection& connection, Window window);
 
+// The number of the process that made the window, as this machine numbers processes:
+// _NET_WM_PID, when WM_CLIENT_MACHINE names this machine or is missing. Nothing for a window
+// without the property (a program that knows nothing of EWMH) or of a program on another
+// machine (ssh -X), whose number would name some unrelated process here.
+std::optional<long> ReadLocalProcessId(const X11Connection& connection, Window window);
+
+// Whether a top-level client window is on the workspace shown now: its _NET_WM_DESKTOP is the
+// root's _NET_CURRENT_DESKTOP, or 0xFFFFFFFF (shown on all of them). True when either is
+// missing: no window manager, one without workspaces, or a window it has not placed yet.
+bool ReadOnCurrentWorkspace(const X11Connection& connection, Window window);
+
 // What a window manager's frame adds around a client on each side.
 struct FrameExtents {
     int left = 0;

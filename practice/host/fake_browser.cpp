@@ -73,7 +73,8 @@ FakeBrowserWindow OpenPracticeBrowser(FakeDesktop& desktop, std::shared_ptr<Prac
     browser.window = desktop.OpenWindow(
         {.title = std::move(options.title),
          .className = "Chrome_WidgetWin_1",
-         .rect = {topLeft.x, topLeft.y, topLeft.x + window.width, topLeft.y + window.height}});
+         .rect = {topLeft.x, topLeft.y, topLeft.x + window.width, topLeft.y + window.height},
+         .program = "chrome.exe"});
     browser.page = desktop.AddChildWindow(
         browser.window, {.title = "Jigsaw Practice",
                          .className = "Chrome_RenderWidgetHostHWND",

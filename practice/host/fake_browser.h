@@ -37,7 +37,7 @@ class FakeBrowserContent : public FakeWindowContent {
 };
 
 struct FakeBrowserWindow {
-    WindowHandle window = kNoWindow;  // "Chrome_WidgetWin_1"
+    WindowHandle window = kNoWindow;  // "Chrome_WidgetWin_1", of the program "chrome.exe"
     WindowHandle page = kNoWindow;    // "Chrome_RenderWidgetHostHWND", the page's screen size
     std::shared_ptr<FakeBrowserContent> content;
 };

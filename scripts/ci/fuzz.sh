@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# CI stage: builds the libFuzzer targets (the fuzz preset: clang-14 with AddressSanitizer and
+# CI stage: builds the libFuzzer targets (the fuzz preset: clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for a short fixed time from its checked-in seed
 # corpus, fuzz/corpus/<target>/. New inputs go to a scratch folder, never into the checked-in
 # corpus; an input that fails is kept in build/fuzz/findings/ and printed as hex.
-# Needs clang-14 and libclang-rt-14-dev. Prints its wall time at the end.
+# Needs clang and libclang-rt-dev of LLVM 14 (or 19). Prints its wall time at the end.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 start=$SECONDS
 seconds=${TESSALY_FUZZ_SECONDS:-30}
 targets=(bmp_fuzz profile_fuzz)
 
-cmake --preset fuzz
+# The clang of the release: Debian 12 has clang-14, Debian 13 clang-19.
+cmake --preset fuzz -DCMAKE_CXX_COMPILER="$(command -v clang++-14 || command -v clang++-19)"
 cmake --build --preset fuzz --target "${targets[@]}"
 
 findings=build/fuzz/findings

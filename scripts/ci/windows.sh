@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # CI stage: the Windows build (the windows preset, MinGW-w64) and its tests run through Wine:
 # the portable subsystems' tests, so that the compiler, C++ library and file system of Windows
-# meet the code, and the Win32 desktop against real windows. Wine runs in a prefix of its own
-# under the build folder, made fresh each time, on a private Xvfb display with openbox; only the
-# processes started here are ended.
+# meet the code, and the Win32 desktop against real windows; then the package a user downloads
+# (the windows-release preset: the zip and the installer), installed, started and uninstalled.
+# Wine runs in a prefix of its own under the build folder, made fresh each time, on a private
+# Xvfb display with openbox; only the processes started here are ended.
 # Assumes the packages of the test script are installed. Prints its wall time at the end.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -11,15 +12,13 @@ start=$SECONDS
 
 build_dir=build/windows
 prefix=$PWD/$build_dir/wineprefix
-xvfb_pid=""
-openbox_pid=""
+source scripts/private_display.sh
 
 cleanup() {
     if [ -d "$prefix" ]; then
         WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     fi
-    [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    stop_private_display
     echo "windows stage: $((SECONDS - start)) s"
 }
 trap cleanup EXIT
@@ -29,20 +28,23 @@ cmake --preset windows
 cmake --build --preset windows --target windows_tests
 echo "windows stage: built in $((SECONDS - start)) s"
 
-# A private display: Xvfb picks a free number and writes it to the descriptor it is given.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
+# The package a user downloads, built optimised in a folder of its own: the zip and the installer.
+release_dir=build/windows-release
+cmake --preset windows-release >/dev/null
+cmake --build --preset windows-release
+rm -f "$release_dir"/Tessaly-*-windows-x64*
+(cd "$release_dir" && cpack >/dev/null)
+zip=$(find "$release_dir" -maxdepth 1 -name 'Tessaly-*-windows-x64.zip')
+installer=$(find "$release_dir" -maxdepth 1 -name 'Tessaly-*-windows-x64-setup.exe')
+[ -n "$zip" ] && [ -n "$installer" ] || { echo "cpack made no zip or no installer" >&2; exit 1; }
+zip_files=$(python3 -m zipfile -l "$zip")
+for file in Tessaly.exe TessalyPractice.exe instructions.html; do
+    grep -q "/$file " <<<"$zip_files" || { echo "the zip lacks $file" >&2; exit 1; }
 done
-display_number=$(head -n1 "$display_file")
-rm -f "$display_file"
-[ -n "$display_number" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$display_number
-openbox >/dev/null 2>&1 &
-openbox_pid=$!
+echo "windows stage: packed $(basename "$zip") and $(basename "$installer")" \
+    "at $((SECONDS - start)) s"
+
+start_private_display 1280x1024x24
 
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$prefix"
@@ -59,3 +61,6 @@ wineboot >/dev/null 2>&1
 echo "windows stage: Wine prefix ready at $((SECONDS - start)) s"
 
 ctest --preset windows -L windows
+echo "windows stage: tests done at $((SECONDS - start)) s"
+
+scripts/ci/windows_package.sh "$installer"

@@ -13,6 +13,11 @@
 namespace tessaly {
 namespace {
 
+// A program in the folder, its settings beside it.
+ProgramPlaces PlacesIn(const std::filesystem::path& folder) {
+    return {.programFolder = folder.string(), .settingsFile = folder / "Quenlo.ini"};
+}
+
 // The fake front end as a whole main window: the client area is the window less a fixed frame.
 class FakeMainWindow : public FakeFrontEnd {
   public:
@@ -46,7 +51,7 @@ class AssistantTest : public ::testing::Test {
                                   .dialogs = window_,
                                   .timers = loop_,
                                   .pump = loop_},
-                         (folder_ / "tessaly").string(), clock_};
+                         PlacesIn(folder_.path()), clock_};
 };
 
 TEST_F(AssistantTest, TheDisplayStartsEmptyShowingTheFeltAlone) {
@@ -95,7 +100,7 @@ TEST(AssistantPicturesTest, TheDisplayIsDrawnWithTheLentPictures) {
                                  .dialogs = window,
                                  .timers = loop,
                                  .pump = loop},
-                        (folder / "tessaly").string(), clock, pictures};
+                        PlacesIn(folder.path()), clock, pictures};
     assistant.Start();
     EXPECT_EQ(assistant.PaintDisplayPicture({220, 180}).pixel(150, 100), MakeColor(1, 2, 3));
 }

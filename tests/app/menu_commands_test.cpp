@@ -8,6 +8,7 @@
 #include "app/about_box.h"
 #include "app/fake_front_end.h"
 #include "config/temp_folder.h"
+#include "diagnostics/diagnostic_log.h"
 
 namespace tessaly {
 namespace {
@@ -16,11 +17,11 @@ class MenuCommandsTest : public ::testing::Test {
   protected:
     MenuCommandsTest() { skin_.Initialize(SkinLayout::kSkinSize); }
 
-    CConfig Config() const { return CConfig(executable_); }
+    CConfig Config() const { return CConfig::AtFile(settingsFile_); }
     void ClearLog() { frontEnd_.log.clear(); }
 
     TempFolder folder_;
-    std::string executable_ = (folder_ / "tessaly").string();
+    std::filesystem::path settingsFile_ = folder_ / "Quenlo.ini";
     FakeFrontEnd frontEnd_;
     SkinLayout skin_{frontEnd_};
     ProgramSettings settings_;
@@ -34,7 +35,7 @@ class MenuCommandsTest : public ::testing::Test {
         .web = frontEnd_,
         .support = frontEnd_,
         .settings = settings_,
-        .executablePath = executable_,
+        .settingsFile = settingsFile_,
         .bugReportSubject = [this] { return subject_; },
         .settingsChanged = [this] { ++settingsChanges_; },
     }};
@@ -74,6 +75,27 @@ TEST_F(MenuCommandsTest, OptionsCancelChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(Config().path()));
     EXPECT_EQ(settingsChanges_, 0);
     EXPECT_EQ(frontEnd_.log, std::vector<std::string>{"RunOptionsDialog"});
+}
+
+// A settings file that refuses the OK (held open elsewhere, its folder made read-only): the
+// choices hold for this run, the status line says they were not kept, the log says where.
+TEST_F(MenuCommandsTest, OptionsTheFileRefusesHoldForTheRunAndAreReported) {
+    std::filesystem::create_directory(settingsFile_);
+    Diagnostics().Clear();
+    frontEnd_.onOptionsDialog = [](OptionsModel& model) {
+        model.SetAlwaysOnTop(false);
+        model.MoveSpeedSlider(7);
+        model.Ok();
+    };
+    commands_.ProgramOptions();
+    EXPECT_FALSE(settings_.AlwaysOnTop);
+    EXPECT_EQ(settings_.PlaySpeed, 7);
+    EXPECT_EQ(skin_.SlotText(SkinLayout::kStatusSlot), kOptionsNotSaved);
+    EXPECT_TRUE(std::filesystem::is_directory(settingsFile_));
+    const std::vector<std::string> lines = Diagnostics().Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("options not saved"), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find("Quenlo.ini"), std::string::npos) << lines.back();
 }
 
 TEST_F(MenuCommandsTest, BugReportShowsTheScreenWhileTheReportIsOpen) {

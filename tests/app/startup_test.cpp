@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -56,14 +58,19 @@ TEST(DensityRuleTest, DenserScreensGrowTheWindowByTheSkinsSize) {
 
 class StartupTest : public ::testing::Test {
   protected:
-    void WriteSettings(std::string_view text) { WriteBytes(folder_ / "Quenlo.ini", text); }
+    void WriteSettings(std::string_view text) { WriteBytes(settingsFile_, text); }
     void Run() {
-        StartupContext context{host_, skin_, frontEnd_, frontEnd_, settings_, executable_};
+        StartupContext context{host_,     skin_,         frontEnd_,     frontEnd_,
+                               settings_, settingsFile_, programFolder_};
         RunStartup(context);
+    }
+    bool Logged(const std::string& line) const {
+        return std::find(frontEnd_.log.begin(), frontEnd_.log.end(), line) != frontEnd_.log.end();
     }
 
     TempFolder folder_;
-    std::string executable_ = (folder_ / "tessaly").string();
+    std::filesystem::path settingsFile_ = folder_ / "Quenlo.ini";
+    std::string programFolder_ = folder_.path().string();
     FakeFrontEnd frontEnd_;
     FakeStartupHost host_{frontEnd_};
     SkinLayout skin_{frontEnd_};
@@ -74,7 +81,7 @@ TEST_F(StartupTest, RunsEveryStepInOrder) {
     WriteSettings("[SOUND]\nPlaySoundOnStart2:=1\nSoundFile:=ding.wav\n");
     host_.densitySum = 200;
     Run();
-    const std::string sound = ResolveProgramPath(GetProgramFolder(executable_), "ding.wav");
+    const std::string sound = ResolveProgramPath(programFolder_, "ding.wav");
     EXPECT_EQ(frontEnd_.log,
               (std::vector<std::string>{
                   "SetButtonImages 1003", "SetButtonImages 1005", "SetButtonImages 1004",
@@ -88,6 +95,17 @@ TEST_F(StartupTest, RunsEveryStepInOrder) {
               }));
     EXPECT_EQ(skin_.SlotText(SkinLayout::kGamesSlot), "Games: 0");
     EXPECT_TRUE(settings_.PlaySoundOnStart);
+}
+
+// An installed program keeps its settings in the user's folder and its sound beside itself; a
+// relative sound file is found from the program folder, as the options dialog's Play finds it.
+TEST_F(StartupTest, TheSoundIsFoundFromTheProgramFolderWhereverTheSettingsAre) {
+    std::filesystem::create_directories(folder_ / "config");
+    settingsFile_ = folder_ / "config" / "Quenlo.ini";
+    programFolder_ = (folder_ / "bin").string();
+    WriteSettings("[SOUND]\nPlaySoundOnStart2:=1\nSoundFile:=ding.wav\n");
+    Run();
+    EXPECT_TRUE(Logged("PlayOnce " + ResolveProgramPath(programFolder_, "ding.wav")));
 }
 
 TEST_F(StartupTest, ButtonsGoToTheirPlaces) {

@@ -56,7 +56,7 @@ TEST(WindowResourcesTest, EveryMenuCommandIsHandled) {
                                       .web = frontEnd,
                                       .support = frontEnd,
                                       .settings = settings,
-                                      .executablePath = (folder / "tessaly").string(),
+                                      .settingsFile = folder / "Quenlo.ini",
                                       .bugReportSubject = [] { return BugReportSubject{}; },
                                       .settingsChanged = [] {}}};
     for (const MenuResource* menu : {&MainMenu(), &TrayMenu()}) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "config/atomic_file.h"
 #include "config/temp_folder.h"
@@ -169,6 +171,52 @@ TEST_F(ProgramSettingsTest, FailedSaveKeepsTheOldFile) {
     values.PlaySpeed = 9;
     SaveSettings(config_, values);
     EXPECT_EQ(LoadSettings(config_).PlaySpeed, 3);
+}
+
+// A file another program holds for a moment refuses its replacement: the save tries again,
+// and a refusal that lasts leaves the whole old file, never some keys written and others not.
+TEST_F(ProgramSettingsTest, ASaveIsOneReplacementTriedAgainWhileRefused) {
+    const std::string old = "[SPEED]\r\nPlaySpeed:=4\r\n";
+    ProgramSettings values;
+    values.PlaySpeed = 9;
+    values.SoundFile = "bell.wav";
+    // A folder where the file should be refuses every replacement, even for root.
+    const auto refuse = [&] {
+        std::filesystem::remove(config_.path());
+        std::filesystem::create_directory(config_.path());
+    };
+    const auto allow = [&] {
+        std::filesystem::remove(config_.path());
+        WriteSettingsFile(old);
+    };
+    const struct {
+        const char* name;
+        int refusals;  // attempts refused before the file is free again
+        bool saved;
+    } cases[] = {
+        {"free at once", 0, true},
+        {"free at the third attempt", 2, true},
+        {"held throughout", 5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.refusals > 0 ? refuse() : allow();
+        std::vector<int> waits;
+        const SaveRetry retry{.attempts = 5, .wait = [&](int attempt) {
+                                  waits.push_back(attempt);
+                                  if (attempt > c.refusals) {
+                                      allow();
+                                  }
+                              }};
+        EXPECT_EQ(SaveSettings(config_, values, retry), c.saved);
+        EXPECT_EQ(waits.size(), static_cast<std::size_t>(std::min(c.refusals, 4)));
+        if (c.saved) {
+            EXPECT_EQ(LoadSettings(config_), values);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(config_.path())) << "left as it was";
+            EXPECT_EQ(folder_.EntryNames().size(), 1u) << "no temporary file left behind";
+        }
+    }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ TEST(DiagnosticLogTest, EachKindOfEventReadsAsOneLine) {
     log.Record(DiagnosticEvent::CaptureFailed, {0x2a}, "screen not readable, black frame");
     log.Record(DiagnosticEvent::InputFailed, {}, "button input refused");
     log.Record(DiagnosticEvent::BrowserLost, {0x2a});
+    log.Record(DiagnosticEvent::NotABrowser, {0x2b}, "Slack.exe");
     const std::vector<std::string> expected = {
         "browser found: window 0x2a",
         "browser confirmed: window 0x2a, game at (120, 80)",
@@ -41,6 +42,8 @@ TEST(DiagnosticLogTest, EachKindOfEventReadsAsOneLine) {
         "capture failed: window 0x2a: screen not readable, black frame",
         "input failed: button input refused",
         "browser lost: window 0x2a",
+        "not a browser: window 0x2b has Chromium's window class, but its program (Slack.exe) is "
+        "no browser Tessaly knows",
     };
     EXPECT_EQ(Events(log), expected);
     EXPECT_TRUE(log.Lines().front().starts_with("0.")) << log.Lines().front();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "browser_scene.h"
@@ -70,21 +71,40 @@ TEST(BrowserAdjusterTest, ZoomResetWaitsForTheBrowserToBeInFront) {
     EXPECT_EQ(KeysSent(desktop), kControlZero);
 }
 
-TEST(BrowserAdjusterTest, AppFrameBrowserNeverGetsTheKeystrokeNorASize) {
-    FakeDesktop desktop;
-    BrowserAdjuster adjuster(desktop);
-    const Rect rect{0, 0, 1000, 800};
-    const WindowHandle frame = OpenAppFrame(desktop, rect, "Pogo - Microsoft Edge");
-    desktop.SetForegroundWindow(frame);
-    adjuster.AdjustBrowser(frame, false);
-    adjuster.SetHomeIconFound(true);
-    for (int call = 0; call < 3; ++call) {
-        desktop.Sleep(3000);
-        adjuster.AdjustBrowser(frame, false);
+// Neither knows the keystroke or has a page area to size: the store frame is not Chromium's,
+// and an Electron application only has Chromium's class.
+TEST(BrowserAdjusterTest, AppFrameAndElectronWindowsNeverGetTheKeystrokeNorASize) {
+    struct Case {
+        const char* what;
+        std::function<WindowHandle(FakeDesktop&, const Rect&)> open;
+    };
+    const Case cases[] = {
+        {"app frame",
+         [](FakeDesktop& desktop, const Rect& rect) {
+             return OpenAppFrame(desktop, rect, "Pogo - Microsoft Edge");
+         }},
+        {"Electron application",
+         [](FakeDesktop& desktop, const Rect& rect) {
+             return OpenChromium(desktop, rect, "Slack | general", "Slack.exe").window;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDesktop desktop;
+        BrowserAdjuster adjuster(desktop);
+        const Rect rect{0, 0, 1000, 800};
+        const WindowHandle window = c.open(desktop, rect);
+        desktop.SetForegroundWindow(window);
+        adjuster.AdjustBrowser(window, false);
+        adjuster.SetHomeIconFound(true);
+        for (int call = 0; call < 3; ++call) {
+            desktop.Sleep(3000);
+            adjuster.AdjustBrowser(window, false);
+        }
+        EXPECT_TRUE(desktop.inputLog().empty());
+        EXPECT_EQ(desktop.GetWindowRect(window), rect);
+        EXPECT_EQ(adjuster.resizedBrowser(), kNoWindow);
     }
-    EXPECT_TRUE(desktop.inputLog().empty());
-    EXPECT_EQ(desktop.GetWindowRect(frame), rect);
-    EXPECT_EQ(adjuster.resizedBrowser(), kNoWindow);
 }
 
 TEST(BrowserAdjusterTest, AutomaticPlayHoldsBackKeystrokeAndResize) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "browser_scene.h"
+#include "diagnostics/diagnostic_log.h"
 
 namespace tessaly {
 namespace {
@@ -48,6 +53,73 @@ TEST_F(BrowserFinderTest, OnlyTheFirstBrowserInEnumerationOrderCounts) {
     desktop_.DestroyWindow(cover);
     EXPECT_EQ(finder_.FindBrowserWindow(kOrigin), front.window);
     EXPECT_EQ(finder_.confirmedBrowser(), front.window);
+}
+
+// Electron applications have Chromium's window class; only the program tells them apart. Each
+// case puts a window of Chromium's class in front of a Chrome window.
+TEST_F(BrowserFinderTest, AWindowOfChromiumsClassIsABrowserByItsProgram) {
+    struct Case {
+        const char* program;
+        const char* title;
+        bool browser;
+    };
+    const Case cases[] = {
+        {"msedge.exe", "Pogo Games - Microsoft Edge", true},
+        {"brave.exe", "Pogo Games - Brave", true},
+        {"Slack.exe", "Slack | general", false},
+        {"Discord.exe", "#general - Discord", false},
+        {"Code.exe", "main.cpp - Visual Studio Code", false},
+        {"Spotify.exe", "Spotify Premium", false},
+        // Linux: a Mint web app (--class=WebApp-Pogo) reports Chromium's class through the X11
+        // desktop because its program is Chromium; an Electron application with a Chromium
+        // class does not become a browser by it.
+        {"chromium", "Pogo Games", true},
+        {"electron", "Pogo Games", false},
+        // A program the system cannot name is judged by its class, as before.
+        {"", "Pogo Games", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        FakeDesktop desktop;
+        BrowserFinder finder(desktop);
+        const WindowHandle chrome = OpenChromium(desktop, leftRect_).window;
+        const WindowHandle front = OpenChromium(desktop, rightRect_, c.title, c.program).window;
+        EXPECT_EQ(finder.FindBrowserWindow(kNotLocated), c.browser ? front : chrome);
+        EXPECT_EQ(finder.FindBrowserWindow(kOrigin), c.browser ? front : chrome);
+    }
+}
+
+TEST_F(BrowserFinderTest, AnElectronApplicationAloneIsNoBrowserAndTheLogSaysWhyOnce) {
+    Diagnostics().Clear();
+    const WindowHandle slack =
+        OpenChromium(desktop_, leftRect_, "Slack | general", "Slack.exe").window;
+    desktop_.OpenWindow({.title = "Notes", .className = "Notepad", .rect = rightRect_});
+    for (int tick = 0; tick < 3; ++tick) {
+        EXPECT_EQ(finder_.FindBrowserWindow(kNotLocated), kNoWindow);
+    }
+    const std::vector<std::string> lines = Diagnostics().Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    std::ostringstream expected;
+    expected << "not a browser: window 0x" << std::hex << slack
+             << " has Chromium's window class, but its program (Slack.exe)";
+    EXPECT_NE(lines[0].find(expected.str()), std::string::npos) << lines[0];
+}
+
+TEST_F(BrowserFinderTest, ABrowserOnAnotherWorkspaceIsPassedOverAndAConfirmedOneLost) {
+    const WindowHandle here = OpenChromium(desktop_, leftRect_).window;
+    const WindowHandle away = OpenChromium(desktop_, rightRect_).window;
+    desktop_.SetOnOtherWorkspace(away, true);
+    EXPECT_EQ(finder_.FindBrowserWindow(kNotLocated), here);
+
+    desktop_.SetOnOtherWorkspace(away, false);
+    ASSERT_EQ(finder_.FindBrowserWindow(kOrigin), away);
+    ASSERT_EQ(finder_.confirmedBrowser(), away);
+    // Moved to another workspace it is off the screen the game is read from, like a minimized
+    // browser: this call fails and the next one takes the browser that is on this workspace.
+    desktop_.SetOnOtherWorkspace(away, true);
+    EXPECT_EQ(finder_.FindBrowserWindow(kOrigin), kNoWindow);
+    EXPECT_EQ(finder_.confirmedBrowser(), kNoWindow);
+    EXPECT_EQ(finder_.FindBrowserWindow(kOrigin), here);
 }
 
 TEST_F(BrowserFinderTest, AppFrameIsABrowserOnlyWithAnEdgeWindowInside) {

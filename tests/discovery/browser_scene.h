@@ -16,11 +16,16 @@ struct ChromiumWindow {
     WindowHandle page = kNoWindow;
 };
 
+// `program` is the executable that owns the window: Chrome's unless a case says otherwise (an
+// Electron application's, or none the system can name).
 inline ChromiumWindow OpenChromium(FakeDesktop& desktop, const Rect& rect,
-                                   std::string title = "Pogo Games - Google Chrome") {
+                                   std::string title = "Pogo Games - Google Chrome",
+                                   std::string program = "chrome.exe") {
     ChromiumWindow browser;
-    browser.window = desktop.OpenWindow(
-        {.title = std::move(title), .className = "Chrome_WidgetWin_1", .rect = rect});
+    browser.window = desktop.OpenWindow({.title = std::move(title),
+                                         .className = "Chrome_WidgetWin_1",
+                                         .rect = rect,
+                                         .program = std::move(program)});
     browser.page =
         desktop.AddChildWindow(browser.window, {.title = "Pogo Games",
                                                 .className = "Chrome_RenderWidgetHostHWND",

@@ -30,6 +30,7 @@ TEST(CollectCandidateWindowsTest, EachFilterOnItsOwn) {
         {"400 high", [](FakeWindowSpec& s) { s.rect.bottom = 420; }, false},
         {"invisible", [](FakeWindowSpec& s) { s.visible = false; }, false},
         {"minimized", [](FakeWindowSpec& s) { s.minimized = true; }, false},
+        {"on another workspace", [](FakeWindowSpec& s) { s.onOtherWorkspace = true; }, false},
         {"empty title", [](FakeWindowSpec& s) { s.title.clear(); }, false},
         {"store title", [](FakeWindowSpec& s) { s.title = "Microsoft Store"; }, false},
         {"store title in other case", [](FakeWindowSpec& s) { s.title = "microsoft store"; }, true},

@@ -139,11 +139,6 @@ TEST(PictureOverridesTest, NoFolderChangesNothing) {
     EXPECT_EQ(loaded.pictures.Find(kAnchorId), builtIns.Find(kAnchorId));
 }
 
-TEST(PictureOverridesTest, TheFolderLiesBesideTheSettingsFile) {
-    EXPECT_EQ(OverrideFolder("/home/u/.config/tessaly/tessaly"),
-              fs::path("/home/u/.config/tessaly/pictures"));
-}
-
 // The program's own load records each refusal where a bug report finds it.
 TEST(PictureOverridesTest, RefusalsGoToTheDiagnosticLog) {
     TempFolder folder;

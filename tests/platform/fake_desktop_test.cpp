@@ -45,6 +45,45 @@ TEST(FakeDesktopTest, StackingDecidesWhatTheScreenShowsAndWhereThePointLands) {
     EXPECT_EQ(desktop.WindowFromPoint({150, 150}), desktop.GetDesktopWindow());
 }
 
+TEST(FakeDesktopTest, AWindowOnAnotherWorkspaceIsOffTheScreenYetVisibleToQueries) {
+    FakeDesktop desktop(400, 300);
+    const WindowHandle back = desktop.OpenWindow({.title = "Back", .rect = {0, 0, 200, 200}});
+    const WindowHandle away =
+        desktop.OpenWindow({.title = "Away", .rect = {0, 0, 200, 200}, .onOtherWorkspace = true});
+    desktop.SetContent(back, std::make_shared<RecordingContent>(0x0000FF));
+    desktop.SetContent(away, std::make_shared<RecordingContent>(0x00FF00));
+    const WindowHandle child = desktop.AddChildWindow(away, {.title = "page"});
+
+    EXPECT_EQ(desktop.TopLevelWindows(), (std::vector<WindowHandle>{away, back}));
+    EXPECT_TRUE(desktop.IsWindowVisible(away));
+    EXPECT_FALSE(desktop.IsMinimized(away));
+    EXPECT_FALSE(desktop.IsOnCurrentWorkspace(away));
+    EXPECT_FALSE(desktop.IsOnCurrentWorkspace(child));
+    EXPECT_TRUE(desktop.IsOnCurrentWorkspace(back));
+    EXPECT_EQ(desktop.ComposeScreen().pixel(50, 50), 0x0000FFu);
+    EXPECT_EQ(desktop.WindowFromPoint({50, 50}), back);
+
+    desktop.SetOnOtherWorkspace(away, false);
+    EXPECT_TRUE(desktop.IsOnCurrentWorkspace(child));
+    EXPECT_EQ(desktop.ComposeScreen().pixel(50, 50), 0x00FF00u);
+    EXPECT_EQ(desktop.WindowFromPoint({50, 50}), child);
+}
+
+TEST(FakeDesktopTest, ChildWindowsBelongToTheirTopLevelWindowsProgram) {
+    FakeDesktop desktop;
+    const WindowHandle browser =
+        desktop.OpenWindow({.title = "Game", .rect = {0, 0, 500, 500}, .program = "chrome.exe"});
+    const WindowHandle page = desktop.AddChildWindow(browser, {.title = "page"});
+    const WindowHandle inner = desktop.AddChildWindow(page, {.title = "inner"});
+    const WindowHandle unknown = desktop.OpenWindow({.title = "Other", .rect = {0, 0, 9, 9}});
+
+    EXPECT_EQ(desktop.GetWindowProgram(browser), "chrome.exe");
+    EXPECT_EQ(desktop.GetWindowProgram(inner), "chrome.exe");
+    EXPECT_EQ(desktop.GetWindowProgram(unknown), "");
+    desktop.DestroyWindow(browser);
+    EXPECT_EQ(desktop.GetWindowProgram(page), "");
+}
+
 TEST(FakeDesktopTest, ChildrenFollowTheirParentAndEnumerateDepthFirst) {
     FakeDesktop desktop;
     const WindowHandle browser = desktop.OpenWindow(

@@ -42,6 +42,7 @@ class FakeBrowserTest : public ::testing::Test {
 
 TEST_F(FakeBrowserTest, AChromiumWindowShowsTheGameInAPageAreaOfTheGamesSize) {
     EXPECT_EQ(desktop_.GetWindowClass(browser_.window), "Chrome_WidgetWin_1");
+    EXPECT_EQ(desktop_.GetWindowProgram(browser_.window), "chrome.exe");
     EXPECT_FALSE(desktop_.GetWindowTitle(browser_.window).empty());
     EXPECT_EQ(desktop_.GetWindowClass(browser_.page), "Chrome_RenderWidgetHostHWND");
     const Point pageAt = ScreenPoint({0, 0});

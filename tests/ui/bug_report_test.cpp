@@ -107,12 +107,5 @@ TEST(BugReport, FolderContentsAndFailures) {
     EXPECT_NE(error.find("description.txt"), std::string::npos);
 }
 
-TEST(BugReport, ParentFolder) {
-    EXPECT_EQ(BugReportParentFolder("/data", "/home/u"), "/data/tessaly/bug-reports");
-    EXPECT_EQ(BugReportParentFolder("relative", "/home/u"),
-              "/home/u/.local/share/tessaly/bug-reports");
-    EXPECT_EQ(BugReportParentFolder("", "/home/u"), "/home/u/.local/share/tessaly/bug-reports");
-}
-
 }  // namespace
 }  // namespace tessaly

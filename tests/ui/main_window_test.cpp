@@ -5,7 +5,9 @@
 #include <wx/menu.h>
 
 #include <memory>
+#include <optional>
 
+#include "app/program_start.h"
 #include "app/startup.h"
 #include "platform/x11/x11_desktop.h"
 #include "ui/wx/c_corvane_dlg.h"
@@ -22,8 +24,8 @@ class MainWindow : public testing::Test {
         desktop_ = X11Desktop::Connect();
         ASSERT_NE(desktop_, nullptr) << "no X display";
         const std::string executable = (folder_.path() / "tessaly").string();
-        window_ = new CCorvaneDlg(
-            {.desktop = *desktop_, .executablePath = executable, .settingsAnchorPath = executable});
+        program_.emplace(FindProgramPlaces(executable, kNativePlaceRules, ThisSystem()));
+        window_ = new CCorvaneDlg({.desktop = *desktop_, .program = *program_});
         window_->Show();
         window_->Start();
         // A minimize or move asked for before the window manager has mapped the window is lost,
@@ -51,6 +53,7 @@ class MainWindow : public testing::Test {
     }
 
     test::TempFolder folder_;
+    std::optional<ProgramStart> program_;
     std::unique_ptr<X11Desktop> desktop_;
     CCorvaneDlg* window_ = nullptr;
 };
@@ -130,15 +133,8 @@ TEST_F(MainWindow, MinimizingWithoutATrayKeepsTheWindowOnTheTaskbar) {
     EXPECT_EQ(PlacementForTray(false), TrayPlacement::MinimizedOnTaskbar);
     EXPECT_EQ(PlacementForTray(true), TrayPlacement::HiddenInTray);
     window_->Program().Settings().MinimizeToTray = true;
-    // Openbox drops now and then an iconify request that comes while it is still busy with the
-    // new window; a user would click again, and so does the test.
-    bool minimized = false;
-    for (int attempt = 0; attempt < 5 && !minimized; ++attempt) {
-        window_->Iconize(true);
-        minimized =
-            PumpUntil([this] { return desktop_->IsMinimized(window_->MainWindow()); }, 4000);
-    }
-    ASSERT_TRUE(minimized);
+    window_->Iconize(true);
+    ASSERT_TRUE(PumpUntil([this] { return desktop_->IsMinimized(window_->MainWindow()); }));
     // Well past the tray timer's 100 ms.
     test::PumpFor(600);
     EXPECT_TRUE(window_->IsShown());

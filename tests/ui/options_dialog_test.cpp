@@ -98,6 +98,8 @@ TEST_F(OptionsDialog, EnableRulesFollowTheBoxes) {
              {OptionsControl::SoundFile, OptionsControl::PlaySound, OptionsControl::Browse}) {
             EXPECT_FALSE(dialog.ControlById(id)->IsEnabled()) << static_cast<int>(id);
         }
+        // The test display has no notification area to minimize into.
+        EXPECT_FALSE(dialog.ControlById(OptionsControl::MinimizeToTray)->IsEnabled());
         {
             SCOPED_TRACE("sound ticked");
             Click(dialog, OptionsControl::PlaySoundOnStart);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
+#include "discovery/browser_classes.h"
 #include "discovery/window_match.h"
 #include "input/window_helpers.h"
 #include "platform/win32/win32_desktop.h"
@@ -13,6 +16,16 @@ namespace {
 std::ptrdiff_t PlaceIn(const std::vector<WindowHandle>& list, WindowHandle window) {
     const auto found = std::find(list.begin(), list.end(), window);
     return found == list.end() ? -1 : found - list.begin();
+}
+
+// The file name of this test program, as the system names the process's image.
+std::string ThisProgram() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    const std::wstring_view full(path, length);
+    const std::size_t slash = full.find_last_of(L"\\/");
+    const std::wstring_view name = slash == std::wstring_view::npos ? full : full.substr(slash + 1);
+    return std::string(name.begin(), name.end());  // the build names it in ASCII
 }
 
 void Raise(const TestWindow& window) {
@@ -88,6 +101,9 @@ TEST(Win32DesktopWindowsTest, VisibilityMinimizedStateAndGoneWindows) {
         EXPECT_EQ(desktop.IsWindowVisible(c.window), c.visible);
         EXPECT_EQ(desktop.IsMinimized(c.window), c.minimized);
         EXPECT_EQ(desktop.GetWindowRect(c.window).has_value(), c.exists);
+        // Nothing here is cloaked: hidden and minimized windows are not on another desktop.
+        EXPECT_EQ(desktop.IsOnCurrentWorkspace(c.window), c.exists);
+        EXPECT_EQ(desktop.GetWindowProgram(c.window), c.exists ? ThisProgram() : "");
     }
     EXPECT_EQ(desktop.GetWindowTitle(untitled.handle()), "");
     EXPECT_EQ(desktop.GetWindowTitle(stale), "");
@@ -140,6 +156,18 @@ TEST(Win32DesktopWindowsTest, DescendantsComeDepthFirstAndThePageAreaIsFound) {
     EXPECT_EQ(FindChildWindowByTitle(desktop, browser.frame.handle(), "Legacy", true),
               browser.page.handle());
     EXPECT_EQ(FindChildWindowByTitle(desktop, browser.frame.handle(), "legacy", true), kNoWindow);
+}
+
+// A window of Chromium's class made by a program that is no browser, as every Electron
+// application's is: this test program stands for one.
+TEST(Win32DesktopWindowsTest, AWindowOfChromiumsClassIsABrowserOnlyInABrowsersProcess) {
+    Win32Desktop desktop;
+    BrowserWindows application;
+    PumpBriefly();
+    EXPECT_EQ(desktop.GetWindowClass(application.frame.handle()), "Chrome_WidgetWin_1");
+    EXPECT_EQ(desktop.GetWindowProgram(application.frame.handle()), ThisProgram());
+    EXPECT_EQ(desktop.GetWindowProgram(application.page.handle()), ThisProgram());
+    EXPECT_FALSE(IsBrowserWindow(desktop, application.frame.handle()));
 }
 
 TEST(Win32DesktopWindowsTest, ThePointTestFindsTheDeepestWindowAndClimbsToTheFrame) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/skin_layout.h"
 #include "app/window_resources.h"
+#include "base/bmp_file.h"
 #include "config/config.h"
 #include "config/program_settings.h"
 #include "platform/fake/fake_desktop.h"
+#include "res/program_resources.h"
 #include "ui/win32/c_corvane_dlg.h"
 #include "window_test_support.h"
 
@@ -26,7 +29,7 @@ class MainWindowTest : public ::testing::Test {
 
     void Open() {
         dialog_ = std::make_unique<CCorvaneDlg>(
-            MainWindowSetup{.desktop = desktop_, .executablePath = TestProgramPath()});
+            MainWindowSetup{.desktop = desktop_, .program = program_});
         ASSERT_NE(dialog_->Create(nullptr), nullptr);
         ShowWindow(window(), SW_SHOWNORMAL);
         PumpFor(100ms);
@@ -42,6 +45,8 @@ class MainWindowTest : public ::testing::Test {
     }
 
     FakeDesktop desktop_;
+    // Made as Tessaly.exe makes it: the test program stands for Tessaly.exe.
+    const ProgramStart program_{RunningProgramPlaces()};
     std::unique_ptr<CCorvaneDlg> dialog_;
 };
 
@@ -164,6 +169,39 @@ INSTANTIATE_TEST_SUITE_P(Settings, MainWindowTrayTest,
                          ::testing::Values(TrayCase{"IntoTheTray", true},
                                            TrayCase{"StaysOnTheTaskbar", false}),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+// Tessaly.exe reads the user's pictures as tessaly does: a picture in "pictures" beside the
+// settings file replaces the built-in one for the assistant behind the main window, and one that
+// does not fit is refused.
+TEST(TessalyStartTest, ReadsTheOverridePicturesBesideTheSettingsFile) {
+    constexpr int kAnchorId = 157;
+    const ProgramPlaces places = RunningProgramPlaces();
+    ASSERT_EQ(places.overrideFolder, places.settingsFile.parent_path() / "pictures");
+    // Gone however the test ends: the other tests' windows would read it.
+    struct RemovedAtEnd {
+        std::filesystem::path folder;
+        ~RemovedAtEnd() {
+            std::error_code error;
+            std::filesystem::remove_all(folder, error);
+        }
+    } overrides{places.overrideFolder};
+    const Image& builtIn = ProgramResources().Find(kAnchorId);
+    ASSERT_FALSE(builtIn.empty());
+    const Image replacement(builtIn.width(), builtIn.height(), MakeColor(1, 2, 3));
+    std::filesystem::create_directories(places.overrideFolder);
+    ASSERT_TRUE(WriteBmpFile(places.overrideFolder / "157.bmp", replacement));
+    ASSERT_TRUE(WriteBmpFile(places.overrideFolder / "218.bmp", Image(3, 3)));
+
+    FakeDesktop desktop;
+    const ProgramStart program(places);
+    CCorvaneDlg dialog(MainWindowSetup{.desktop = desktop, .program = program});
+    ASSERT_NE(dialog.Create(nullptr), nullptr);
+    ASSERT_NE(dialog.Program(), nullptr);
+    EXPECT_EQ(dialog.Program()->Pictures().Find(kAnchorId), replacement);
+    EXPECT_EQ(program.Pictures().replacedIds, std::vector<int>{kAnchorId});
+    ASSERT_EQ(program.Pictures().refusals.size(), 1u);
+    EXPECT_EQ(program.Pictures().refusals[0].id, 218);
+}
 
 }  // namespace
 }  // namespace tessaly

@@ -56,7 +56,7 @@ class OptionsDialogTest : public ::testing::Test {
 
     void Open() {
         dialog_ = std::make_unique<CCorvaneDlg>(
-            MainWindowSetup{.desktop = desktop_, .executablePath = TestProgramPath()});
+            MainWindowSetup{.desktop = desktop_, .program = program_});
         ASSERT_NE(dialog_->Create(nullptr), nullptr);
         ShowWindow(dialog_->hwnd(), SW_SHOWNORMAL);
         PumpFor(50ms);
@@ -77,6 +77,8 @@ class OptionsDialogTest : public ::testing::Test {
     }
 
     FakeDesktop desktop_;
+    // Made as Tessaly.exe makes it: the test program stands for Tessaly.exe.
+    const ProgramStart program_{RunningProgramPlaces()};
     std::unique_ptr<CCorvaneDlg> dialog_;
 };
 

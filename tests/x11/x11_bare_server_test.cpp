@@ -22,6 +22,8 @@ TEST_F(X11BareServerTest, TopLevelWindowsFollowTheServersStackingFrontFirst) {
     EXPECT_EQ(OnlyThese(desktop().TopLevelWindows(), {a, b, c}),
               (std::vector<WindowHandle>{a, c, b}));
     EXPECT_EQ(desktop().GetWindowTitle(b), "B");
+    // Without a window manager there are no workspaces: every window is on the one shown.
+    EXPECT_TRUE(desktop().IsOnCurrentWorkspace(b));
 }
 
 TEST_F(X11BareServerTest, UnframedWindowRectangleIncludesTheBorder) {

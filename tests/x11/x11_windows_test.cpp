@@ -225,6 +225,8 @@ TEST_F(X11WindowsTest, DestroyedWindowFailsEveryCallWithoutEndingTheProcess) {
     EXPECT_EQ(desktop().GetWindowRect(gone), std::nullopt);
     EXPECT_FALSE(desktop().IsWindowVisible(gone));
     EXPECT_FALSE(desktop().IsMinimized(gone));
+    EXPECT_FALSE(desktop().IsOnCurrentWorkspace(gone));
+    EXPECT_EQ(desktop().GetWindowProgram(gone), "");
     EXPECT_EQ(desktop().GetParent(gone), kNoWindow);
     EXPECT_TRUE(desktop().ChildWindows(gone).empty());
     EXPECT_FALSE(desktop().SetForegroundWindow(gone));
@@ -233,6 +235,7 @@ TEST_F(X11WindowsTest, DestroyedWindowFailsEveryCallWithoutEndingTheProcess) {
     EXPECT_EQ(desktop().GetWindowRect(page), std::nullopt);
     EXPECT_EQ(desktop().GetParent(page), kNoWindow);
     EXPECT_EQ(desktop().GetWindowClass(page), "");
+    EXPECT_FALSE(desktop().IsOnCurrentWorkspace(page));
     EXPECT_TRUE(WaitUntil([&] {
         return OnlyThese(desktop().TopLevelWindows(), {gone, survivor}) ==
                std::vector<WindowHandle>{survivor};

@@ -26,8 +26,8 @@ constexpr const char* kUsage = R"(usage:
 
 The assistant reads the game by pictures of its buttons, labels and icons, and reads the score
 and tokens with a table of digit glyphs. Both are built in; a folder named "pictures" beside the
-settings file (Quenlo.ini: beside the tessaly program, or in ~/.config/tessaly when the program's
-folder is not writable) replaces them, read once at start:
+settings file (Quenlo.ini: beside the program, or in ~/.config/tessaly or %APPDATA%\Tessaly when
+the program's folder is not writable) replaces them, read once at start:
   <id>.bmp    replaces the picture of that resource id; it must be an uncompressed 24-bit BMP of
               exactly the built-in picture's size
   glyphs.txt  replaces the glyph table

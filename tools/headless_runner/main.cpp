@@ -16,8 +16,8 @@
 #include "app/headless_loop.h"
 #include "app/null_front_end.h"
 #include "app/play_cycle.h"
+#include "app/program_start.h"
 #include "diagnostics/diagnostic_log.h"
-#include "overrides/picture_overrides.h"
 #include "platform/x11/x11_desktop.h"
 #include "practice_title.h"
 #include "run_options.h"
@@ -107,21 +107,19 @@ class PracticeWatcher {
 
 class Runner {
   public:
-    Runner(X11Desktop& desktop, const RunOptions& options, std::string executablePath,
-           const ProgramPictures& pictures)
+    Runner(X11Desktop& desktop, const RunOptions& options, const ProgramStart& program)
         : desktop_(desktop),
           options_(options),
           loop_(desktop),
-          assistant_(desktop, frontEnd_.Lend(loop_, loop_), std::move(executablePath), clock_,
-                     pictures.pictures, pictures.glyphTable),
+          assistant_(program.MakeAssistant(desktop, frontEnd_.Lend(loop_, loop_), clock_)),
           watcher_(desktop),
           startTick_(desktop.TickCount()) {}
 
     int Run() {
-        loop_.SetTimerHandler([this](TimerId id) { assistant_.OnTimer(id); });
-        assistant_.Start();
+        loop_.SetTimerHandler([this](TimerId id) { assistant_->OnTimer(id); });
+        assistant_->Start();
         if (options_.playSpeed > 0) {
-            assistant_.Settings().PlaySpeed = options_.playSpeed;
+            assistant_->Settings().PlaySpeed = options_.playSpeed;
         }
         Print("started; looking for the game");
         const std::uint32_t limit = static_cast<std::uint32_t>(options_.seconds) * 1000;
@@ -148,7 +146,7 @@ class Runner {
     // Asked after each round of deliveries; true when the run is over.
     bool Step() {
         ReportStatus();
-        if (!located_ && assistant_.Screen().IsGameLocated()) {
+        if (!located_ && assistant_->Screen().IsGameLocated()) {
             located_ = true;
             locatedTick_ = desktop_.TickCount();
             locatedCpu_ = CpuSeconds();
@@ -181,7 +179,7 @@ class Runner {
         if (watcher_.GamesDone() >= options_.games) {
             return true;
         }
-        if (autoPlayPressed_ && !assistant_.Cycle().AutoPlayOn()) {
+        if (autoPlayPressed_ && !assistant_->Cycle().AutoPlayOn()) {
             failure_ = "play stopped; status: " + Status();
             return true;
         }
@@ -195,26 +193,26 @@ class Runner {
             return;
         }
         lastAutoPlayTry_ = now;
-        assistant_.OnAutoPlay();
-        if (assistant_.Cycle().AutoPlayOn()) {
+        assistant_->OnAutoPlay();
+        if (assistant_->Cycle().AutoPlayOn()) {
             autoPlayPressed_ = true;
             Print("AutoPlay on");
         }
     }
 
     void Trace() const {
-        const GameScreen& screen = assistant_.Screen();
-        const BoardModel& board = assistant_.Board();
+        const GameScreen& screen = assistant_->Screen();
+        const BoardModel& board = assistant_->Board();
         Print(std::string("trace: located ") + (screen.IsGameLocated() ? "yes" : "no") +
               ", foreground " + (screen.IsGameForeground() ? "yes" : "no") + ", ready " +
-              (assistant_.Cycle().ReadyForAction() ? "yes" : "no") + ", searching " +
-              (assistant_.Solver().SearchBusy() ? "yes" : "no") + ", started " +
+              (assistant_->Cycle().ReadyForAction() ? "yes" : "no") + ", searching " +
+              (assistant_->Solver().SearchBusy() ? "yes" : "no") + ", started " +
               (board.PuzzleStarted ? "yes" : "no") + ", pick-ups " +
               std::to_string(board.PickupPoints.size()) + ", pieces " +
               std::to_string(board.Pieces.size()) + ", state " + screen.StateString());
     }
 
-    std::string Status() const { return assistant_.Skin().SlotText(SkinLayout::kStatusSlot); }
+    std::string Status() const { return assistant_->Skin().SlotText(SkinLayout::kStatusSlot); }
 
     void ReportStatus() {
         const std::string status = Status();
@@ -248,7 +246,7 @@ class Runner {
     SystemWallClock clock_;
     NullFrontEnd frontEnd_;
     HeadlessLoop loop_;
-    Assistant assistant_;
+    std::unique_ptr<Assistant> assistant_;
     PracticeWatcher watcher_;
     std::uint32_t startTick_;
     std::uint32_t lastTitlePoll_ = 0;
@@ -282,17 +280,15 @@ int main(int argc, char** argv) {
                      std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "unset");
         return kUsage;
     }
-    // The settings file is beside the executable as named, and so are the override pictures.
-    const ProgramPictures pictures = LoadProgramPictures(OverrideFolder(argv[0]));
-    for (const OverrideRefusal& refusal : pictures.refusals) {
-        std::fprintf(stderr, "tessaly-headless: override refused: %s\n", refusal.Message().c_str());
-    }
+    const ProgramStart program(RunningProgramPlaces(argv[0]));
+    program.PrintRefusals(stderr, "tessaly-headless");
+    const ProgramPictures& pictures = program.Pictures();
     if (!pictures.replacedIds.empty() || pictures.glyphTableReplaced) {
         std::printf("overrides: %zu picture(s)%s from %s\n", pictures.replacedIds.size(),
                     pictures.glyphTableReplaced ? " and the glyph table" : "",
-                    OverrideFolder(argv[0]).string().c_str());
+                    program.Places().overrideFolder.string().c_str());
     }
-    Runner runner(*desktop, *options, argv[0], pictures);
+    Runner runner(*desktop, *options, program);
     const int status = runner.Run();
     if (options->trace) {
         // What led up to the end, however it came: browser, screens, actions, failures.

@@ -29,8 +29,9 @@ inline constexpr const char* kRunUsage =
     "Plays the practice game found on $DISPLAY until N games are done (default 1) or S seconds\n"
     "have passed (default 600). Exit status: 0 done, 1 timed out or play stopped, 2 bad\n"
     "arguments or no display, 3 the game window went away.\n"
-    "Pictures in the folder \"pictures\" beside the program replace the built-in ones (see\n"
-    "tessaly-cut-pictures --help).\n";
+    "Pictures in the folder \"pictures\" beside the settings file Quenlo.ini (beside the\n"
+    "program, or in ~/.config/tessaly when its folder is not writable) replace the built-in\n"
+    "ones (see tessaly-cut-pictures --help).\n";
 
 // Nothing, with the reason in whyNot, for arguments it does not understand.
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& arguments,

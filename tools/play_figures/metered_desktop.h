@@ -42,6 +42,12 @@ class MeteredDesktop : public Desktop {
         return inner_.IsWindowVisible(window);
     }
     bool IsMinimized(WindowHandle window) const override { return inner_.IsMinimized(window); }
+    bool IsOnCurrentWorkspace(WindowHandle window) const override {
+        return inner_.IsOnCurrentWorkspace(window);
+    }
+    std::string GetWindowProgram(WindowHandle window) const override {
+        return inner_.GetWindowProgram(window);
+    }
     WindowHandle GetParent(WindowHandle window) const override { return inner_.GetParent(window); }
     bool IsWindow(WindowHandle window) const override { return inner_.IsWindow(window); }
     WindowHandle WindowFromPoint(Point screenPoint) const override {

@@ -10,9 +10,10 @@ namespace tessaly {
 namespace {
 
 // Beside no settings file: every session starts from the settings' defaults.
-std::string ExecutableWithoutSettings() {
-    return (std::filesystem::temp_directory_path() / "tessaly-play-session-no-settings" / "tessaly")
-        .string();
+ProgramPlaces PlacesWithoutSettings() {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "tessaly-play-session-no-settings";
+    return {.programFolder = folder.string(), .settingsFile = folder / "Quenlo.ini"};
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ PlaySession::PlaySession(int difficulty, std::uint32_t seed)
     RunGameOnDesktopClock(desktop_, game_);
     desktop_.SetForegroundWindow(browser_.window);
     assistant_ = std::make_unique<Assistant>(metered_, frontEnd_.Lend(loop_, loop_),
-                                             ExecutableWithoutSettings(), clock_);
+                                             PlacesWithoutSettings(), clock_);
     loop_.SetTimerHandler([this](TimerId id) { assistant_->OnTimer(id); });
     // The search runs on a thread of its own in real time; on virtual time the loop would
     // otherwise poll it through minutes of play before it has ended.

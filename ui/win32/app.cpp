@@ -4,9 +4,9 @@
 // windows.h first: commctrl.h needs its types.
 #include <commctrl.h>
 
+#include "app/program_start.h"
 #include "platform/win32/win32_desktop.h"
 #include "ui/win32/c_corvane_dlg.h"
-#include "ui/win32/win32_services.h"
 
 namespace tessaly {
 
@@ -17,8 +17,11 @@ class CCorvaneApp {
         // The slider and the visual styles of the manifest's common controls.
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
+        // A refused override has no console to go to; the diagnostic log, and so a bug
+        // report, has it.
+        const ProgramStart program(RunningProgramPlaces());
         Win32Desktop desktop;
-        CCorvaneDlg dialog({.desktop = desktop, .executablePath = ExecutablePath()});
+        CCorvaneDlg dialog({.desktop = desktop, .program = program});
         dialog.DoModal(nullptr);
         return 0;
     }

@@ -1,7 +1,5 @@
 #include "ui/win32/bug_report_window.h"
 
-#include <cstdlib>
-
 #include "app/support_library.h"
 #include "ui/win32/win32_text.h"
 
@@ -69,14 +67,6 @@ bool BugReportWindow::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& re
         default:
             return false;
     }
-}
-
-std::filesystem::path WindowsBugReportFolder(const std::filesystem::path& programFolder) {
-    const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
-    if (local == nullptr || *local == L'\0') {
-        return programFolder / L"bug-reports";
-    }
-    return std::filesystem::path(local) / L"Tessaly" / L"bug-reports";
 }
 
 }  // namespace tessaly

@@ -39,8 +39,4 @@ class BugReportWindow : public CDialog {
     std::filesystem::path parentFolder_;
 };
 
-// Where reports go on Windows: %LOCALAPPDATA%\Tessaly\bug-reports, or beside the program when
-// the variable is unset.
-std::filesystem::path WindowsBugReportFolder(const std::filesystem::path& programFolder);
-
 }  // namespace tessaly

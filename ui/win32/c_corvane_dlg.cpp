@@ -4,8 +4,6 @@
 
 #include "app/skin_layout.h"
 #include "app/window_resources.h"
-#include "config/config.h"
-#include "config/program_path.h"
 #include "diagnostics/diagnostic_log.h"
 #include "ui/win32/c_about_dlg.h"
 #include "ui/win32/win32_text.h"
@@ -29,13 +27,13 @@ HICON LoadProgramIcon(int id, int width, int height) {
 CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
     : CSkinDialog(kTemplateId, SkinLayout::kSkinId),
       setup_(std::move(setup)),
-      support_(std::filesystem::path(Widen(GetProgramFolder(setup_.executablePath))), [this] {
+      support_(setup_.program.Places(), [this] {
           const GameScreen& screen = assistant_->Screen();
           return BugReportContents{
               .diagnosticLine = assistant_->Skin().SlotText(SkinLayout::kScreenInfoSlot),
               .stateString = screen.StateString(),
               .recentEvents = Diagnostics().Lines(),
-              .settingsFile = CConfig(setup_.executablePath).path(),
+              .settingsFile = setup_.program.Places().settingsFile,
               .lastFrame = screen.CurrentFrame()};
       }) {}
 
@@ -80,8 +78,7 @@ BOOL CCorvaneDlg::OnInitDialog() {
                       .dialogs = *this,
                       .timers = timers_,
                       .pump = pump_};
-    assistant_ =
-        std::make_unique<Assistant>(setup_.desktop, frontEnd, setup_.executablePath, clock_);
+    assistant_ = setup_.program.MakeAssistant(setup_.desktop, frontEnd, clock_);
     SetSkinLayout(&assistant_->Skin());
     FitClientToSkin();
     assistant_->Start();
@@ -327,7 +324,7 @@ void CCorvaneDlg::RequestClose() {
 // DialogHost
 
 void CCorvaneDlg::RunOptionsDialog(OptionsModel& model) {
-    CProgramOptions dialog(model, optionIcons_, sound_, GetProgramFolder(setup_.executablePath));
+    CProgramOptions dialog(model, optionIcons_, sound_, setup_.program.Places().programFolder);
     dialog.DoModal(hwnd());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/assistant.h"
+#include "app/program_start.h"
 #include "platform/desktop.h"
 #include "ui/win32/c_program_options.h"
 #include "ui/win32/c_skin_dialog.h"
@@ -19,8 +20,9 @@ namespace tessaly {
 // Where the main window finds what it needs of the system.
 struct MainWindowSetup {
     Desktop& desktop;
-    // The running executable: the program folder, and the settings file "Quenlo.ini" beside it.
-    std::string executablePath;
+    // Where the program's files are and the pictures it reads the game with; borrowed for the
+    // window's life.
+    const ProgramStart& program;
 };
 
 // The main window, "Tessaly 4.0 - Pogo version" (dialog 102 with menu 129): the skin, the board

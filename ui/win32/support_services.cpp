@@ -10,10 +10,8 @@
 namespace tessaly {
 
 void SupportServices::HelpFile() {
-    const std::filesystem::path page = programFolder_ / L"instructions.html";
-    std::error_code error;
-    if (std::filesystem::exists(page, error)) {
-        ShellExecuteW(nullptr, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (!helpPage_.empty()) {
+        ShellExecuteW(nullptr, L"open", helpPage_.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     } else {
         ShellOpen(std::string(PageAddress(WebPage::MakerWebsite)));
     }
@@ -28,7 +26,7 @@ void SupportServices::RequestAFeature() {
 }
 
 void SupportServices::BugReport(std::string_view, WindowHandle) {
-    BugReportWindow window(contents_, WindowsBugReportFolder(programFolder_));
+    BugReportWindow window(contents_, bugReportFolder_);
     window.DoModal(owner_);
 }
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <string>
 
+#include "app/program_places.h"
 #include "app/support_library.h"
 #include "ui/bug_report_writer.h"
 
@@ -18,8 +18,10 @@ class SupportServices : public SupportLibrary {
   public:
     using ContentsSource = std::function<BugReportContents()>;
 
-    SupportServices(std::filesystem::path programFolder, ContentsSource contents)
-        : programFolder_(std::move(programFolder)), contents_(std::move(contents)) {}
+    SupportServices(const ProgramPlaces& places, ContentsSource contents)
+        : helpPage_(places.helpPage),
+          bugReportFolder_(places.bugReportFolder),
+          contents_(std::move(contents)) {}
 
     void SetOwner(HWND owner) { owner_ = owner; }
 
@@ -30,7 +32,8 @@ class SupportServices : public SupportLibrary {
     void BugReport(std::string_view topic, WindowHandle browserWindow) override;
 
   private:
-    std::filesystem::path programFolder_;
+    std::filesystem::path helpPage_;  // empty when none is shipped
+    std::filesystem::path bugReportFolder_;
     ContentsSource contents_;
     HWND owner_ = nullptr;
 };

@@ -6,11 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
-#include "config/program_path.h"
-#include "overrides/picture_overrides.h"
+#include "app/program_start.h"
 #include "platform/x11/x11_desktop.h"
-#include "ui/settings_location.h"
 #include "ui/wx/c_corvane_dlg.h"
 #include "ui/wx/wx_picture.h"
 
@@ -26,19 +25,11 @@ class CCorvaneApp : public wxApp {
                          std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "unset");
             return false;
         }
-        const std::string executable = RunningExecutablePath(argv[0].utf8_string());
-        const std::string settingsAnchor =
-            SettingsAnchorPath(executable, SettingsEnvironmentFromProcess());
-        pictures_ = LoadProgramPictures(OverrideFolder(settingsAnchor));
-        for (const OverrideRefusal& refusal : pictures_.refusals) {
-            std::fprintf(stderr, "tessaly: override refused: %s\n", refusal.Message().c_str());
-        }
-        UseResourcePictures(pictures_.pictures);
-        auto window = new CCorvaneDlg({.desktop = *desktop_,
-                                       .executablePath = executable,
-                                       .settingsAnchorPath = settingsAnchor,
-                                       .pictures = pictures_.pictures,
-                                       .glyphTable = pictures_.glyphTable});
+        program_.emplace(RunningProgramPlaces(argv[0].utf8_string()));
+        program_->PrintRefusals(stderr, "tessaly");
+        // The skin and the board display draw with the user's pictures too.
+        UseResourcePictures(program_->Pictures().pictures);
+        auto window = new CCorvaneDlg({.desktop = *desktop_, .program = *program_});
         SetTopWindow(window);
         window->Show();
         window->Start();
@@ -53,8 +44,8 @@ class CCorvaneApp : public wxApp {
 
   private:
     std::unique_ptr<X11Desktop> desktop_;
-    // Read once at start (the user's overrides over the built-in pictures), for every window.
-    ProgramPictures pictures_;
+    // Made once at start, for every window.
+    std::optional<ProgramStart> program_;
 };
 
 }  // namespace tessaly

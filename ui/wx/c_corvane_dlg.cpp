@@ -6,8 +6,6 @@
 #include "app/skin_layout.h"
 #include "app/startup.h"
 #include "app/window_resources.h"
-#include "config/config.h"
-#include "config/program_path.h"
 #include "diagnostics/diagnostic_log.h"
 #include "res/program_resources.h"
 #include "ui/wx/c_about_dlg.h"
@@ -32,14 +30,14 @@ CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
               assistant_->OnTimer(id);
           }
       }),
-      support_(GetProgramFolder(setup_.executablePath),
+      support_(setup_.program.Places(),
                [this] {
                    const GameScreen& screen = assistant_->Screen();
                    return BugReportContents{
                        .diagnosticLine = assistant_->Skin().SlotText(SkinLayout::kScreenInfoSlot),
                        .stateString = screen.StateString(),
                        .recentEvents = Diagnostics().Lines(),
-                       .settingsFile = CConfig(setup_.settingsAnchorPath).path(),
+                       .settingsFile = setup_.program.Places().settingsFile,
                        .lastFrame = screen.CurrentFrame()};
                }),
       tray_([this](int mouse) { assistant_->OnTrayMessage(1, mouse); },
@@ -59,8 +57,7 @@ CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
                       .dialogs = *this,
                       .timers = timers_,
                       .pump = pump_};
-    assistant_ = std::make_unique<Assistant>(setup_.desktop, frontEnd, setup_.settingsAnchorPath,
-                                             clock_, setup_.pictures, setup_.glyphTable);
+    assistant_ = setup_.program.MakeAssistant(setup_.desktop, frontEnd, clock_);
     SetSkinLayout(&assistant_->Skin());
     BindEvents();
 }
@@ -136,7 +133,7 @@ void CCorvaneDlg::OnCommand(int command) {
             ShowWhatTessalySees(this, *assistant_);
             break;
         case ExtraCommand::PracticeGame:
-            OpenPracticeGame(GetProgramFolder(setup_.executablePath));
+            OpenPracticeGame(setup_.program.Places().practicePage);
             break;
     }
 }
@@ -297,7 +294,7 @@ void CCorvaneDlg::RestoreWindow() {
 
 void CCorvaneDlg::RunOptionsDialog(OptionsModel& model) {
     CProgramOptions dialog(IsShown() ? this : nullptr, model, optionIcons_, sound_,
-                           GetProgramFolder(setup_.executablePath));
+                           setup_.program.Places().programFolder);
     dialog.ShowModal();
 }
 

@@ -5,10 +5,8 @@
 #include <string>
 
 #include "app/assistant.h"
-#include "base/resource_registry.h"
+#include "app/program_start.h"
 #include "platform/desktop.h"
-#include "res/program_resources.h"
-#include "scrape/glyph_table.h"
 #include "ui/wx/c_program_options.h"
 #include "ui/wx/c_skin_dialog.h"
 #include "ui/wx/orvex_display.h"
@@ -22,14 +20,9 @@ namespace tessaly {
 // Where the main window finds what it needs of the system.
 struct MainWindowSetup {
     Desktop& desktop;
-    // The running executable: the program folder, where the shipped files are.
-    std::string executablePath;
-    // Stands for the executable where the settings file is concerned (see settings_location.h).
-    std::string settingsAnchorPath;
-    // What the program reads and draws the game with: the built-in pictures and glyph table, or
-    // those with the user's overrides in their place. Borrowed for the window's life.
-    const ResourceRegistry& pictures = ProgramResources();
-    std::span<const std::int32_t> glyphTable = GlyphTable();
+    // Where the program's files are and the pictures it reads the game with; borrowed for the
+    // window's life.
+    const ProgramStart& program;
 };
 
 // The main window, "Tessaly 4.0 - Pogo version": the skin, the board display, the four buttons,

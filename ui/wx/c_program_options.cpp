@@ -12,6 +12,7 @@
 
 #include "app/window_resources.h"
 #include "ui/wx/dialog_builder.h"
+#include "ui/wx/tray_icon.h"
 
 namespace tessaly {
 
@@ -45,6 +46,9 @@ void CProgramOptions::Build(const Icons& icons) {
     alwaysOnTop_ = Get<wxCheckBox>(*this, OptionsControl::AlwaysOnTop);
     alwaysHint_ = Get<wxCheckBox>(*this, OptionsControl::AlwaysHint);
     minimizeToTray_ = Get<wxCheckBox>(*this, OptionsControl::MinimizeToTray);
+    // Without a notification area the window only ever minimizes onto the taskbar: the box shows
+    // the saved choice, kept for a desktop that has one, but offers nothing to change here.
+    minimizeToTray_->Enable(TrayIcon::Available());
     alwaysPlayAgain_ = Get<wxCheckBox>(*this, OptionsControl::AlwaysPlayAgain);
     playTime_ = Get<wxChoice>(*this, OptionsControl::PlayTime);
     playSound_ = Get<wxCheckBox>(*this, OptionsControl::PlaySoundOnStart);

@@ -4,26 +4,11 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
-#include <filesystem>
 #include <vector>
 
 namespace tessaly {
 
-std::string FindPracticePage(const std::string& programFolder) {
-    const std::filesystem::path folder(programFolder);
-    for (const std::filesystem::path& candidate :
-         {folder / "practice.html", folder / "../share/tessaly/practice.html",
-          folder / "../../practice/web/practice.html"}) {
-        std::error_code error;
-        if (std::filesystem::exists(candidate, error)) {
-            return std::filesystem::weakly_canonical(candidate, error).string();
-        }
-    }
-    return {};
-}
-
-bool OpenPracticeGame(const std::string& programFolder) {
-    const std::string page = FindPracticePage(programFolder);
+bool OpenPracticeGame(const std::filesystem::path& page) {
     if (page.empty()) {
         return false;
     }
@@ -42,7 +27,7 @@ bool OpenPracticeGame(const std::string& programFolder) {
                                             "--test-type",
                                             "--window-size=848,600",
                                             "--user-data-dir=" + profile,
-                                            wxString::FromUTF8("--app=file://" + page)};
+                                            wxString::FromUTF8("--app=file://" + page.string())};
         std::vector<const wchar_t*> argv;
         for (const wxString& arg : args) {
             argv.push_back(arg.wc_str());

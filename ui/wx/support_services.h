@@ -2,9 +2,10 @@
 
 #include <wx/window.h>
 
+#include <filesystem>
 #include <functional>
-#include <string>
 
+#include "app/program_places.h"
 #include "app/support_library.h"
 #include "ui/bug_report_writer.h"
 
@@ -18,8 +19,10 @@ class SupportServices : public SupportLibrary {
     // What a bug report takes from the running program, read when the report is saved.
     using ContentsSource = std::function<BugReportContents()>;
 
-    SupportServices(std::string programFolder, ContentsSource contents)
-        : programFolder_(std::move(programFolder)), contents_(std::move(contents)) {}
+    SupportServices(const ProgramPlaces& places, ContentsSource contents)
+        : helpPage_(places.helpPage),
+          bugReportFolder_(places.bugReportFolder),
+          contents_(std::move(contents)) {}
 
     void SetParent(wxWindow* parent) { parent_ = parent; }
 
@@ -30,12 +33,9 @@ class SupportServices : public SupportLibrary {
     // problem; returns when it is closed.
     void BugReport(std::string_view topic, WindowHandle browserWindow) override;
 
-    // The shipped instructions page: beside the executable in a build, under share/ when
-    // installed. Empty when neither exists.
-    std::string InstructionsPage() const;
-
   private:
-    std::string programFolder_;
+    std::filesystem::path helpPage_;  // empty when none is shipped
+    std::filesystem::path bugReportFolder_;
     ContentsSource contents_;
     wxWindow* parent_ = nullptr;
 };

@@ -84,6 +84,21 @@ class PracticeE2eTest : public ::testing::Test {
             .value_or(Image{});
     }
 
+    // Until Tessaly has reset the zoom and sized the page to the game. Tessaly's window may come
+    // up in front after a click on the browser; the user clicks the browser again.
+    bool WaitForTheGameAtItsSize(const Image& unzoomed) const {
+        return PumpUntil(
+            [&] {
+                if (GetForegroundWindow() != window_) {
+                    ClickOnToolbar();
+                }
+                const SIZE size = PageSize();
+                return size.cx == kPageWidth && size.cy == kPageHeight &&
+                       SamePixels(PageCapture(), unzoomed);
+            },
+            60s);
+    }
+
     std::unique_ptr<ChildProgram> browser_;
     std::unique_ptr<ChildProgram> tessaly_;
     HWND window_ = nullptr;
@@ -135,17 +150,61 @@ TEST_F(PracticeE2eTest, TessalyResetsTheZoomAndSizesThePage) {
     // front when it started; a click on the browser's toolbar brings the browser back, as the
     // user would (a background process cannot take the foreground itself).
     ClickOnToolbar();
-    EXPECT_TRUE(PumpUntil(
-        [&] {
-            // Tessaly's window may come up in front after the click; the user clicks again.
+    EXPECT_TRUE(WaitForTheGameAtItsSize(unzoomed))
+        << "page " << PageSize().cx << " x " << PageSize().cy;
+}
+
+// Every Electron application has Chromium's window class. The practice browser under another
+// program's name stands for one: Tessaly must neither reset its zoom nor size it while the user
+// works in it, and still takes the real browser when that comes.
+TEST_F(PracticeE2eTest, AnApplicationWithChromiumsClassIsNoBrowser) {
+    const std::filesystem::path decoyFolder = BuildFolder() / "practice" / "decoy";
+    const std::filesystem::path decoy = decoyFolder / "Slack.exe";
+    std::filesystem::create_directories(decoyFolder);
+    // Removed first: MinGW's library refuses to overwrite ("File exists") whatever it is told.
+    std::error_code ignored;
+    std::filesystem::remove(decoy, ignored);
+    std::filesystem::copy_file(PracticeProgram(), decoy);
+    const std::wstring zoomable = L"--screen site_home --page-width 868 --page-height 640";
+    const CatalogScreen* home = FindPracticeScreen("site_home");
+    ASSERT_NE(home, nullptr);
+    const Image unzoomed = RenderScreen(home->model);
+    {
+        ChildProgram application(decoy, L"--difficulty 0 --seed 7 --x 260 --y 0 " + zoomable);
+        ASSERT_TRUE(application.Started());
+        ASSERT_TRUE(
+            PumpUntil([&] { return application.Window(L"Chrome_WidgetWin_1") != nullptr; }, 20s));
+        window_ = application.Window(L"Chrome_WidgetWin_1");
+        page_ = FirstChildOfClass(window_, L"Chrome_RenderWidgetHostHWND");
+        ASSERT_NE(page_, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return SamePixels(PageCapture(), unzoomed); }, 10s));
+        ClickOnToolbar();
+        PressControlWith(kPlusKey);
+        ASSERT_TRUE(PumpUntil([&] { return !SamePixels(PageCapture(), unzoomed); }, 10s));
+
+        StartTessaly();
+        ASSERT_FALSE(HasFatalFailure());
+        // Long enough for the zoom reset (three seconds in front) and the sizing after it.
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < until) {
             if (GetForegroundWindow() != window_) {
                 ClickOnToolbar();
             }
-            const SIZE size = PageSize();
-            return size.cx == kPageWidth && size.cy == kPageHeight &&
-                   SamePixels(PageCapture(), unzoomed);
-        },
-        60s))
+            PumpFor(500ms);
+        }
+        EXPECT_EQ(PageSize().cx, 868);
+        EXPECT_EQ(PageSize().cy, 640);
+        EXPECT_FALSE(SamePixels(PageCapture(), unzoomed)) << "the application's zoom was reset";
+    }
+
+    // The same program under its own name is the browser, with the same Tessaly running.
+    OpenBrowser(0, 7, zoomable);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return SamePixels(PageCapture(), unzoomed); }, 10s));
+    ClickOnToolbar();
+    PressControlWith(kPlusKey);
+    ASSERT_TRUE(PumpUntil([&] { return !SamePixels(PageCapture(), unzoomed); }, 10s));
+    EXPECT_TRUE(WaitForTheGameAtItsSize(unzoomed))
         << "page " << PageSize().cx << " x " << PageSize().cy;
 }
 
