@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -36,28 +37,44 @@ ScaledArea AreaOf(const char* screenName, double scale, int scanStep) {
     return {std::move(area), window.size()};
 }
 
-// One cold measurement over every candidate scale the window can show: argument 0 is the page's
-// scale in percent (the window fits the page, so a larger page tries more scales over a larger
-// area), 1 the scan step (3 searches five anchors, 4 one). The site page holds no anchor.
-void BM_MeasurePageScale(benchmark::State& state, const char* screenName) {
+// One cold scan over every candidate scale the window can show, run as the reader runs it: a
+// tick's budget at a time. Argument 0 is the page's scale in percent (the window fits the page,
+// so a larger page tries more scales over a larger area), 1 the scan step (3 searches five
+// anchors, 4 one). The site page holds no anchor: the whole scan runs. The counters give the
+// ticks the scan takes and the longest tick, the cost the interface feels.
+void BM_ScanPageScale(benchmark::State& state, const char* screenName) {
+    using Clock = std::chrono::steady_clock;
     const double scale = static_cast<double>(state.range(0)) / 100.0;
     const int step = static_cast<int>(state.range(1));
     const ScaledArea scaled = AreaOf(screenName, scale, step);
-    const PageScaleMeter meter(ProgramResources());
+    double longestTick = 0.0;
+    int ticks = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(meter.Measure(scaled.area, step, scaled.window));
+        PageScaleScan scan(ProgramResources(), scaled.area, step, scaled.window);
+        ticks = 0;
+        bool done = false;
+        while (!done) {
+            const Clock::time_point start = Clock::now();
+            done = scan.Continue(kScaleScanTimePerTick);
+            const std::chrono::duration<double, std::milli> took = Clock::now() - start;
+            longestTick = std::max(longestTick, took.count());
+            ++ticks;
+        }
+        benchmark::DoNotOptimize(scan.Result());
     }
+    state.counters["ticks"] = ticks;
+    state.counters["longest_tick_ms"] = longestTick;
     state.SetLabel(std::to_string(scaled.area.width()) + " x " +
                    std::to_string(scaled.area.height()));
 }
-BENCHMARK_CAPTURE(BM_MeasurePageScale, no_game, "site_continue")
+BENCHMARK_CAPTURE(BM_ScanPageScale, no_game, "site_continue")
     ->ArgsProduct({{100, 150, 200}, {3, 4}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MeasurePageScale, lobby, "lobby")
-    ->ArgsProduct({{100, 125, 150, 200}, {4}})
+BENCHMARK_CAPTURE(BM_ScanPageScale, lobby, "lobby")
+    ->ArgsProduct({{125, 150, 200}, {4}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MeasurePageScale, puzzle, "puzzle_normal_solving")
-    ->ArgsProduct({{100, 125, 150, 200}, {3}})
+BENCHMARK_CAPTURE(BM_ScanPageScale, puzzle, "puzzle_normal_solving")
+    ->ArgsProduct({{125, 150, 200}, {3}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -34,7 +34,6 @@ GameScreen::GameScreen(Desktop& desktop, BoardModel& board, const ResourceRegist
       glyphTable_(glyphTable),
       browserFinder_(desktop),
       browserAdjuster_(desktop),
-      scaleMeter_(resources),
       stateTemplate_(kStateSlotCount, kAbsent),
       stateString_(stateTemplate_) {}
 
@@ -48,6 +47,8 @@ bool GameScreen::FindGameArea() {
     if (browserWindow_ == kNoWindow) {
         browserAdjuster_.ForgetBrowserState();
         pageScale_.reset();
+        scaleScan_.reset();
+        lastScaleScanStep_ = 0;
         ForgetGame();
         return false;
     }
@@ -65,6 +66,8 @@ bool GameScreen::FindGameArea() {
         // Another browser, or the same one after its zoom reset: its scale is not known yet.
         gameFound_ = false;
         pageScale_.reset();
+        scaleScan_.reset();
+        lastScaleScanStep_ = 0;
     }
 
     scanStep_ = scanStep_ + 1 >= kFollowStep ? kFirstScanStep : scanStep_ + 1;
@@ -88,12 +91,15 @@ bool GameScreen::FindGameArea() {
         ForgetGame();
         return false;
     }
-    // Only where an anchor would have been searched at native size, so a game drawn at another
-    // scale costs its search on the same two ticks of six, and only while the page is not known
-    // to be at native size: then a screen without an anchor is one of the game's own.
+    // Only where an anchor would have been searched at native size, and only while the page is
+    // not known to be at native size: then a screen without an anchor is one of the game's own.
+    // The scan runs a budget's worth on every tick until it ends, so the ticks stay short.
     const bool anchorStep = std::ranges::any_of(
         AnchorRules(), [this](const AnchorRule& rule) { return SearchesAnchor(rule, scanStep_); });
-    if (anchorStep && scanStep_ != kFollowStep && pageScale_ != 1.0 && MeasureScale(area)) {
+    if (anchorStep && scanStep_ != kFollowStep && pageScale_ != 1.0) {
+        StartScaleScan(area);
+    }
+    if (ContinueScaleScan()) {
         ForgetGame();
         return false;
     }
@@ -147,19 +153,6 @@ bool GameScreen::FindAnchor(const Rect& area) {
     return false;
 }
 
-std::optional<ScaledAnchor> GameScreen::MeasureIn(const Rect& area) {
-    const std::optional<Image> picture = capture_.CaptureArea(browserWindow_, area);
-    if (!picture) {
-        return std::nullopt;
-    }
-    std::optional<ScaledAnchor> found =
-        scaleMeter_.Measure(*picture, scanStep_, WindowRectSize(browserRect_));
-    if (found) {
-        found->centre = {found->centre.x + area.left, found->centre.y + area.top};
-    }
-    return found;
-}
-
 bool GameScreen::NativeScaleConfirmed(const Rect& area) {
     if (pageScale_ == 1.0) {
         return true;
@@ -168,19 +161,42 @@ bool GameScreen::NativeScaleConfirmed(const Rect& area) {
     if (ShowsAnchorAtNativeSize(capture_.CurrentFrame(), resources_.Find(anchorTemplate_),
                                 anchorPoint_)) {
         pageScale_ = 1.0;
+        scaleScan_.reset();
         return true;
     }
-    MeasureScale(area);
+    StartScaleScan(area);
+    ContinueScaleScan();
     return false;
 }
 
-bool GameScreen::MeasureScale(const Rect& area) {
-    const std::optional<ScaledAnchor> measured = MeasureIn(area);
-    if (!measured || measured->scale == 1.0) {
+void GameScreen::StartScaleScan(const Rect& area) {
+    // The running one finishes first; then the other scan step's area, so a game whose anchors
+    // lie in one of them is not missed whichever tick a scan happens to end on.
+    if (scaleScan_ || scanStep_ == lastScaleScanStep_) {
+        return;
+    }
+    std::optional<Image> picture = capture_.CaptureArea(browserWindow_, area);
+    if (!picture) {
+        return;
+    }
+    scaleScan_.emplace(resources_, std::move(*picture), scanStep_, WindowRectSize(browserRect_),
+                       desktop_.DisplayScale(browserWindow_));
+    scanOrigin_ = {area.left, area.top};
+    lastScaleScanStep_ = scanStep_;
+}
+
+bool GameScreen::ContinueScaleScan() {
+    if (!scaleScan_ || !scaleScan_->Continue(kScaleScanTimePerTick)) {
         return false;
     }
-    pageScale_ = measured->scale;
-    RecordScaledGame(*measured);
+    std::optional<ScaledAnchor> found = scaleScan_->Result();
+    scaleScan_.reset();
+    if (!found || found->scale == 1.0) {
+        return false;
+    }
+    found->centre = {found->centre.x + scanOrigin_.x, found->centre.y + scanOrigin_.y};
+    pageScale_ = found->scale;
+    RecordScaledGame(*found);
     return true;
 }
 

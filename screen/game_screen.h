@@ -109,9 +109,11 @@ class GameScreen {
     // must be there pixel for pixel, since an anchor may match loosely inside a page drawn
     // larger; when it is not, the scale is measured over the scan area.
     bool NativeScaleConfirmed(const Rect& area);
-    // Looks for the game drawn at another scale in the area; true when it was seen there.
-    bool MeasureScale(const Rect& area);
-    std::optional<ScaledAnchor> MeasureIn(const Rect& area);
+    // Starts the search for the game drawn at another scale over the area, unless one runs.
+    void StartScaleScan(const Rect& area);
+    // Takes the running scan a tick's budget further; true when it ended on this tick and saw
+    // the game at a scale other than 1.
+    bool ContinueScaleScan();
     void RecordScaledGame(const ScaledAnchor& seen);
 
     void ReadPuzzleScreen();
@@ -138,7 +140,6 @@ class GameScreen {
     std::span<const std::int32_t> glyphTable_;  // of the score font
     BrowserFinder browserFinder_;
     BrowserAdjuster browserAdjuster_;
-    PageScaleMeter scaleMeter_;
 
     WindowHandle browserWindow_ = kNoWindow;
     Point origin_{0, 0};  // (0, 0): not located
@@ -153,6 +154,9 @@ class GameScreen {
     std::optional<double> pageScale_;
     int anchorTemplate_ = 0;  // of the last match
     ScaledAnchor scaledGame_;
+    std::optional<PageScaleScan> scaleScan_;
+    Point scanOrigin_{0, 0};  // of the scanned area in the window
+    int lastScaleScanStep_ = 0;
 
     const std::string stateTemplate_;
     std::string stateString_;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
+#include "res/resource_ids.h"
 #include "scrape/page_resample.h"
 #include "scrape/template_match_scan.h"
 #include "screen/anchors.h"
@@ -38,8 +40,13 @@ constexpr int kPhases = 4;
 constexpr int kFitReach = 6;
 // The rough placement in game pixels is refined this far before it is fitted.
 constexpr int kRoughReach = 2;
-// Only the likeliest sightings by their rough difference are fitted.
-constexpr std::size_t kFittedSightings = 12;
+// Only the likeliest sightings of a scale by their rough difference are fitted.
+constexpr std::size_t kFittedSightings = 4;
+// An anchor matched loosely this many times at one scale is matching the page's plain colours;
+// the search moves on.
+constexpr int kSightingsPerJob = 3;
+// A detailed anchor (a ball, the knob) fitted this closely at a scale is seen there.
+constexpr double kConclusiveDifference = 4.0;
 constexpr int kBlendedEdge = 1;
 // A fit this close on average is the anchor.
 constexpr double kLargestDifference = 12.0;
@@ -112,97 +119,188 @@ const std::vector<double>& CandidateScales() {
 
 namespace {
 
-// An anchor seen at a scale: its placement's top-left corner in the searched picture.
-struct Sighting {
-    double scale;
-    const AnchorRule* rule;
-    Point topLeft;
-    double roughDifference;  // in game pixels
-};
+// Rows [top, top + height) of the picture.
+Image Rows(const Image& picture, int top, int height) {
+    Image band(picture.width(), height);
+    for (int y = 0; y < height; ++y) {
+        std::copy(picture.row(top + y), picture.row(top + y) + picture.stride(), band.row(y));
+    }
+    return band;
+}
+
+// Placement rows of a game-pixel search done as one piece of the scan.
+constexpr int kBandRows = 16;
 
 // The anchor drawn at the sighting's scale at every quarter-pixel phase, compared around the
 // sighting with the picture: the smallest mean difference inside the drawn anchor's blended
 // edge, and where the anchor's centre then lies.
-std::optional<ScaledAnchor> FitAnchor(const Image& area, const Image& templ,
-                                      const Sighting& sighting) {
+std::optional<ScaledAnchor> FitAnchor(const Image& area, const Image& templ, double scale,
+                                      Point near) {
     std::optional<ScaledAnchor> best;
     for (int py = 0; py < kPhases; ++py) {
         for (int px = 0; px < kPhases; ++px) {
             const double phaseX = static_cast<double>(px) / kPhases;
             const double phaseY = static_cast<double>(py) / kPhases;
-            const Image drawn = DrawTemplateAt(templ, sighting.scale, phaseX, phaseY);
+            const Image drawn = DrawTemplateAt(templ, scale, phaseX, phaseY);
             const std::optional<Placement> placement =
-                ClosestPlacementNear(area, drawn, sighting.topLeft, kFitReach, kBlendedEdge);
+                ClosestPlacementNear(area, drawn, near, kFitReach, kBlendedEdge);
             if (!placement || (best && placement->difference >= best->difference)) {
                 continue;
             }
-            const double half = templ.width() / 2 + 0.5;
             best = ScaledAnchor{
-                .scale = sighting.scale,
-                .rule = sighting.rule,
-                .centre = {placement->topLeft.x + static_cast<int>(phaseX + half * sighting.scale),
+                .scale = scale,
+                .rule = nullptr,
+                .centre = {placement->topLeft.x +
+                               static_cast<int>(phaseX + (templ.width() / 2 + 0.5) * scale),
                            placement->topLeft.y +
-                               static_cast<int>(phaseY +
-                                                (templ.height() / 2 + 0.5) * sighting.scale)},
+                               static_cast<int>(phaseY + (templ.height() / 2 + 0.5) * scale)},
                 .difference = placement->difference};
         }
     }
     return best;
 }
 
+bool IsCorner(const AnchorRule& rule) {
+    return rule.templateId == resource_ids::kGreyRoundedCorner ||
+           rule.templateId == resource_ids::kDarkFrameCorner;
+}
+
+// A scale's rank in the order of trial: the platform's own display scale first, then the
+// display scales people set, then a page zoomed at 100 %, then every other product.
+int Likelihood(double scale, std::optional<double> displayScale) {
+    const auto near = [scale](double x) { return std::abs(scale / x - 1.0) < kSameScale - 1.0; };
+    if (displayScale && near(*displayScale)) {
+        return 0;
+    }
+    if (std::ranges::any_of(kDisplayScales, near)) {
+        return 1;
+    }
+    if (std::ranges::any_of(kZoomPresets, near)) {
+        return 2;
+    }
+    return 3;
+}
+
 }  // namespace
 
-std::optional<ScaledAnchor> PageScaleMeter::Measure(const Image& area, int scanStep,
-                                                    Size window) const {
-    // First where each anchor could be at each scale: the area brought back to game pixels,
-    // where the anchors keep their own size, and searched loosely.
-    std::vector<Sighting> sightings;
+PageScaleScan::PageScaleScan(const ResourceRegistry& resources, Image area, int scanStep,
+                             Size window, std::optional<double> displayScale)
+    : resources_(resources), area_(std::move(area)) {
     for (const double scale : CandidateScales()) {
-        if (!WindowShows(scale, window)) {
-            continue;
-        }
-        const bool native = scale == 1.0;
-        const Image unscaled = UnscalePicture(area, scale);
-        for (const AnchorRule& rule : AnchorRules()) {
-            const Image& templ = resources_.Find(rule.templateId);
-            if (!SearchesAnchor(rule, scanStep) || templ.empty()) {
-                continue;
-            }
-            const int percent = native ? rule.percent : rule.percent + kScaledExtraPercent;
-            const int tolerance = native ? rule.tolerance : rule.tolerance + kScaledExtraTolerance;
-            const std::optional<Point> first =
-                FirstPlacementWithin(unscaled, templ, Allowance(templ, percent), tolerance);
-            if (!first) {
-                continue;
-            }
-            const std::optional<Placement> rough =
-                ClosestPlacementNear(unscaled, templ, *first, kRoughReach);
-            if (rough) {
-                sightings.push_back({scale,
-                                     &rule,
-                                     {static_cast<int>(rough->topLeft.x * scale),
-                                      static_cast<int>(rough->topLeft.y * scale)},
-                                     rough->difference});
-            }
+        if (WindowShows(scale, window)) {
+            scales_.push_back(scale);
         }
     }
-    // Then which of the likeliest the picture is: each anchor drawn as the page would draw it.
-    std::sort(sightings.begin(), sightings.end(), [](const Sighting& a, const Sighting& b) {
-        return a.roughDifference < b.roughDifference;
-    });
-    if (sightings.size() > kFittedSightings) {
-        sightings.resize(kFittedSightings);
-    }
-    std::optional<ScaledAnchor> best;
-    for (const Sighting& sighting : sightings) {
-        const std::optional<ScaledAnchor> fit =
-            FitAnchor(area, resources_.Find(sighting.rule->templateId), sighting);
-        const double largest = sighting.scale == 1.0 ? kNativeDifference : kLargestDifference;
-        if (fit && fit->difference <= largest && (!best || fit->difference < best->difference)) {
-            best = fit;
+    std::ranges::stable_sort(
+        scales_, {}, [displayScale](double scale) { return Likelihood(scale, displayScale); });
+
+    for (const AnchorRule& rule : AnchorRules()) {
+        if (SearchesAnchor(rule, scanStep) && !resources_.Find(rule.templateId).empty()) {
+            rules_.push_back(&rule);
         }
     }
-    return best;
+    done_ = scales_.empty() || rules_.empty() || area_.empty();
+}
+
+void PageScaleScan::StartScale() {
+    const double scale = scales_[scaleIndex_];
+    const bool native = scale == 1.0;
+    unscaled_ = UnscalePicture(area_, scale);
+    jobs_.clear();
+    sightings_.clear();
+    jobIndex_ = 0;
+    for (const AnchorRule* rule : rules_) {
+        const Image& templ = resources_.Find(rule->templateId);
+        const int percent = native ? rule->percent : rule->percent + kScaledExtraPercent;
+        jobs_.push_back(
+            {.rule = rule,
+             .allowance = Allowance(templ, percent),
+             .tolerance = native ? rule->tolerance : rule->tolerance + kScaledExtraTolerance});
+    }
+    scaleStarted_ = true;
+}
+
+void PageScaleScan::SearchBand(Job& job) {
+    const Image& templ = resources_.Find(job.rule->templateId);
+    const int placementRows = unscaled_.height() - templ.height() + 1;
+    if (job.row >= placementRows || templ.width() > unscaled_.width()) {
+        job.done = true;
+        return;
+    }
+    // A band's first placement is the first of the rows from job.row, however the rows are
+    // banded, so the result does not depend on the time given.
+    const int rows = std::min(kBandRows, placementRows - job.row);
+    const Image band = Rows(unscaled_, job.row, rows + templ.height() - 1);
+    const std::optional<Point> first =
+        FirstPlacementWithin(band, templ, job.allowance, job.tolerance);
+    if (!first) {
+        job.row += rows;
+        return;
+    }
+    const Point found{first->x, first->y + job.row};
+    // Past this placement's rows, so one loose match cannot fill the job's sightings.
+    job.row = found.y + templ.height();
+    job.done = ++job.sightings >= kSightingsPerJob;
+    const std::optional<Placement> rough =
+        ClosestPlacementNear(unscaled_, templ, found, kRoughReach);
+    if (rough) {
+        const double scale = scales_[scaleIndex_];
+        sightings_.push_back({job.rule,
+                              {static_cast<int>(rough->topLeft.x * scale),
+                               static_cast<int>(rough->topLeft.y * scale)},
+                              rough->difference});
+    }
+}
+
+void PageScaleScan::FitSightings() {
+    const double scale = scales_[scaleIndex_];
+    std::ranges::sort(sightings_, {}, &Sighting::roughDifference);
+    if (sightings_.size() > kFittedSightings) {
+        sightings_.resize(kFittedSightings);
+    }
+    for (const Sighting& sighting : sightings_) {
+        std::optional<ScaledAnchor> fit =
+            FitAnchor(area_, resources_.Find(sighting.rule->templateId), scale, sighting.topLeft);
+        const double largest = scale == 1.0 ? kNativeDifference : kLargestDifference;
+        if (fit && fit->difference <= largest && (!best_ || fit->difference < best_->difference)) {
+            fit->rule = sighting.rule;
+            best_ = fit;
+        }
+    }
+    sightings_.clear();
+}
+
+bool PageScaleScan::Continue(Clock::duration budget) {
+    const Clock::time_point end = Clock::now() + budget;
+    bool first = true;
+    while (!done_ && (first || Clock::now() < end)) {
+        first = false;
+        if (!scaleStarted_) {
+            StartScale();
+        } else if (jobIndex_ < jobs_.size()) {
+            Job& job = jobs_[jobIndex_];
+            SearchBand(job);
+            if (job.done) {
+                ++jobIndex_;
+            }
+        } else {
+            FitSightings();
+            scaleStarted_ = false;
+            const bool conclusive =
+                best_ && best_->difference <= kConclusiveDifference && !IsCorner(*best_->rule);
+            done_ = conclusive || ++scaleIndex_ >= scales_.size();
+        }
+    }
+    return done_;
+}
+
+std::optional<ScaledAnchor> MeasurePageScale(const ResourceRegistry& resources, const Image& area,
+                                             int scanStep, Size window,
+                                             std::optional<double> displayScale) {
+    PageScaleScan scan(resources, area, scanStep, window, displayScale);
+    while (!scan.Continue(PageScaleScan::Clock::duration::max() / 2)) {
+    }
+    return scan.Result();
 }
 
 bool ShowsAnchorAtNativeSize(const Image& picture, const Image& templ, Point centre) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <span>
 #include <vector>
@@ -33,24 +34,85 @@ struct ScaledAnchor {
     double difference = 0.0;
 };
 
-// Measures the page's effective scale from a picture of a search area: at every candidate scale
-// the window can show (a page more than twice the window's size, or drawn below half size, is
-// not tried) the area is brought back to game pixels and every anchor searched on the scan step
-// is searched there at its own size. The placement with the smallest mean difference decides;
-// nothing when no anchor comes near enough at any scale. At scale 1 the anchors keep their own
-// tolerances; at the others the search allows for the blending at their edges, which depends on
-// where the page lies on the screen's pixel grid, and the difference decides.
+// The page's effective scale measured from a picture of a search area, a little at a time: the
+// search for a page at another scale is long (every anchor of the scan step at every candidate
+// scale the window can show), and runs on the thread that keeps the interface alive, so each
+// call to Continue stops once its time is spent and the scan resumes where it stopped.
 //
-// The registry is borrowed and must outlive the meter.
-class PageScaleMeter {
+// At each candidate scale the area is brought back to game pixels, where the anchors keep their
+// own size, and searched loosely for every anchor; each placement found is then fitted with the
+// anchor drawn at that scale at quarter-pixel phases, and the smallest mean difference decides.
+// (Drawing the anchors at the scale and searching the area as it stands costs far more: a loose
+// search leaves a placement only after a quarter of the anchor's pixels disagree, which grows
+// with the square of the scale, over the square of the scale more placements.)
+//
+// The likely scales are tried first: the display scale the platform reports, the display scales
+// alone, the zoom presets alone, then the rest; a detailed anchor (a ball, the knob) fitted
+// closely ends the scan there. A corner holds too little detail for that: a neighbouring scale
+// fits it nearly as well, so for it every scale is tried. A page more than twice the window's
+// size, or drawn below half size, is not tried; nothing is found when no anchor comes near
+// enough at any scale. The result does not depend on how the work is split among calls.
+//
+// The registry is borrowed and must outlive the scan.
+class PageScaleScan {
   public:
-    explicit PageScaleMeter(const ResourceRegistry& resources) : resources_(resources) {}
+    using Clock = std::chrono::steady_clock;
 
-    std::optional<ScaledAnchor> Measure(const Image& area, int scanStep, Size window) const;
+    PageScaleScan(const ResourceRegistry& resources, Image area, int scanStep, Size window,
+                  std::optional<double> displayScale = std::nullopt);
+
+    // Does at least one piece of work and stops once `budget` has passed or the scan is done;
+    // true when it is done. A piece is one scale's resampling, one band of placement rows or one
+    // scale's fits, so a call overruns its budget by less than one piece.
+    bool Continue(Clock::duration budget);
+    bool Done() const { return done_; }
+    // The best fit so far; final once Done().
+    const std::optional<ScaledAnchor>& Result() const { return best_; }
+    // The candidate scales in the order they are tried.
+    const std::vector<double>& ScalesTried() const { return scales_; }
 
   private:
+    // One anchor searched at the scale being tried, from `row` (of placements in game pixels)
+    // down.
+    struct Job {
+        const AnchorRule* rule;
+        int allowance;
+        int tolerance;
+        int row = 0;
+        int sightings = 0;
+        bool done = false;
+    };
+    struct Sighting {
+        const AnchorRule* rule;
+        Point topLeft;  // in the area, screen pixels
+        double roughDifference;
+    };
+
+    void StartScale();
+    void SearchBand(Job& job);
+    void FitSightings();
+
     const ResourceRegistry& resources_;
+    Image area_;
+    std::vector<double> scales_;
+    std::vector<const AnchorRule*> rules_;  // searched on the scan step
+    std::size_t scaleIndex_ = 0;
+    bool scaleStarted_ = false;
+    Image unscaled_;         // the area in game pixels at the scale being tried
+    std::vector<Job> jobs_;  // of the scale being tried
+    std::size_t jobIndex_ = 0;
+    std::vector<Sighting> sightings_;  // of the scale being tried
+    bool done_ = false;
+    std::optional<ScaledAnchor> best_;
 };
+
+// What the scan does on one tick of the search for the game, so the interface never waits long.
+constexpr std::chrono::milliseconds kScaleScanTimePerTick{4};
+
+// Runs a scan to its end at once: for tests and the benchmark, never on a tick.
+std::optional<ScaledAnchor> MeasurePageScale(const ResourceRegistry& resources, const Image& area,
+                                             int scanStep, Size window,
+                                             std::optional<double> displayScale = std::nullopt);
 
 // Whether the picture shows the anchor as it was cut, pixel for pixel (within a small mean
 // difference), with its centre at or next to `centre`: what a page at native size shows and a

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "practice/screen_catalog.h"
 #include "practice/screen_layout.h"
 #include "practice/screen_render.h"
+#include "screen/anchors.h"
 #include "screen/layouts.h"
 #include "screen/page_scale.h"
 
@@ -33,8 +35,23 @@ class ScaledPage {
     }
 
     GameScene& scene() { return scene_; }
-    // One round of the six scan steps; true when the game was located at native size.
-    bool ScanOnce() { return scene_.TicksToFind() != 0; }
+    // Ticks until the game is located at native size or its scale is measured (the scan of the
+    // other scales spreads over ticks of a few milliseconds each, so their number depends on
+    // the machine's speed); true when it was located.
+    bool Scan() {
+        const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < giveUp) {
+            if (scene_.screen().FindGameArea()) {
+                return true;
+            }
+            if (scene_.screen().PageScale().has_value()) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    static constexpr std::chrono::seconds kPatience{120};
 
   private:
     Image page_;
@@ -62,6 +79,9 @@ const ScaleCase kScaleCases[] = {
     {"BrassTrophies150", "trophies_brass", {1.5, 1.0}, 1.5},
     {"Puzzle200", "puzzle_easy_scatter", {2.0, 1.0}, 2.0},
     {"BrassLobby200", "lobby_brass", {2.0, 1.0}, 2.0},
+    // Found by a corner only, which holds little detail.
+    {"Trophies150", "trophies", {1.5, 1.0}, 1.5},
+    {"Intro125", "intro", {1.25, 1.0}, 1.25},
     // A page the profile zooms: in by default at 110 %, and 80 % cancelling 125 %.
     {"PuzzleZoomed110", "puzzle_normal_solving", {1.0, 1.1}, 1.1},
     {"Puzzle125Zoomed110", "puzzle_normal_solving", {1.25, 1.1}, 1.375},
@@ -74,7 +94,7 @@ class PageScaleTest : public ::testing::TestWithParam<ScaleCase> {};
 TEST_P(PageScaleTest, TheGameIsLocatedOnlyAtNativeScaleAndTheScaleIsLearnt) {
     const ScaleCase& c = GetParam();
     ScaledPage page(c.screen, c.scale);
-    const bool located = page.ScanOnce();
+    const bool located = page.Scan();
     GameScreen& screen = page.scene().screen();
 
     ASSERT_TRUE(screen.PageScale().has_value()) << "no scale measured";
@@ -114,12 +134,65 @@ TEST(PageScaleTest, ACornerMatchedInsideAnEnlargedPageIsNotTheGame) {
 TEST(PageScaleTest, ALostBrowserTakesItsScaleAlong) {
     ScaledPage page("puzzle_normal_solving", {1.0, 1.0});
     GameScreen& screen = page.scene().screen();
-    ASSERT_TRUE(page.ScanOnce());
+    ASSERT_TRUE(page.Scan());
     ASSERT_EQ(screen.PageScale(), 1.0);
     // The browser's window goes away: nothing is known of the next one's scale.
     page.scene().desktop().DestroyWindow(page.scene().browser());
     EXPECT_FALSE(screen.FindGameArea());
     EXPECT_FALSE(screen.PageScale().has_value());
+}
+
+// The search area of one scan step of a practice screen drawn at a scale in a window that fits.
+struct ScanAreaPicture {
+    Image area;
+    Size window;
+};
+
+ScanAreaPicture AreaOf(const char* screenName, double scale, int scanStep) {
+    const Image window =
+        ShowInBrowser(DrawPageAtScale(RenderScreen(FindPracticeScreen(screenName)->model), scale));
+    const Rect r = ScanArea(scanStep, window.width(), window.height());
+    Image area(r.right - r.left, r.bottom - r.top);
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            area.setPixel(x, y, window.pixel(r.left + x, r.top + y));
+        }
+    }
+    return {std::move(area), window.size()};
+}
+
+// The scan spread over many short calls ends where one unbounded run ends.
+TEST(PageScaleScanTest, ASmallBudgetOnlySpreadsTheSameScanOverMoreCalls) {
+    const ScanAreaPicture picture = AreaOf("puzzle_hard_solving", 1.5, 3);
+    const std::optional<ScaledAnchor> whole =
+        MeasurePageScale(ProgramResources(), picture.area, 3, picture.window);
+    ASSERT_TRUE(whole.has_value());
+
+    PageScaleScan scan(ProgramResources(), picture.area, 3, picture.window);
+    int calls = 0;
+    while (!scan.Continue(std::chrono::microseconds(200))) {
+        ++calls;
+        ASSERT_LT(calls, 100'000);
+    }
+    EXPECT_GT(calls, 1);
+    ASSERT_TRUE(scan.Result().has_value());
+    EXPECT_EQ(scan.Result()->scale, whole->scale);
+    EXPECT_EQ(scan.Result()->centre, whole->centre);
+    EXPECT_EQ(scan.Result()->rule, whole->rule);
+}
+
+TEST(PageScaleScanTest, ThePlatformsDisplayScaleIsTriedFirstThenTheUsualOnes) {
+    const ScanAreaPicture picture = AreaOf("puzzle_normal_solving", 1.0, 3);
+    const Size large{2000, 1500};
+    const PageScaleScan told(ProgramResources(), picture.area, 3, large, 1.75);
+    ASSERT_FALSE(told.ScalesTried().empty());
+    EXPECT_EQ(told.ScalesTried().front(), 1.75);
+    const PageScaleScan untold(ProgramResources(), picture.area, 3, large);
+    const std::vector<double>& order = untold.ScalesTried();
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(order[0], 1.0);
+    EXPECT_EQ(order[1], 1.1);
+    EXPECT_EQ(order[2], 1.25);
 }
 
 TEST(CandidateScalesTest, HoldTheUsualScalesApartAndAscending) {
