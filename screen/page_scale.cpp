@@ -131,33 +131,27 @@ Image Rows(const Image& picture, int top, int height) {
 // Placement rows of a game-pixel search done as one piece of the scan.
 constexpr int kBandRows = 16;
 
-// The anchor drawn at the sighting's scale at every quarter-pixel phase, compared around the
-// sighting with the picture: the smallest mean difference inside the drawn anchor's blended
-// edge, and where the anchor's centre then lies.
-std::optional<ScaledAnchor> FitAnchor(const Image& area, const Image& templ, double scale,
-                                      Point near) {
-    std::optional<ScaledAnchor> best;
-    for (int py = 0; py < kPhases; ++py) {
-        for (int px = 0; px < kPhases; ++px) {
-            const double phaseX = static_cast<double>(px) / kPhases;
-            const double phaseY = static_cast<double>(py) / kPhases;
-            const Image drawn = DrawTemplateAt(templ, scale, phaseX, phaseY);
-            const std::optional<Placement> placement =
-                ClosestPlacementNear(area, drawn, near, kFitReach, kBlendedEdge);
-            if (!placement || (best && placement->difference >= best->difference)) {
-                continue;
-            }
-            best = ScaledAnchor{
-                .scale = scale,
-                .rule = nullptr,
-                .centre = {placement->topLeft.x +
-                               static_cast<int>(phaseX + (templ.width() / 2 + 0.5) * scale),
-                           placement->topLeft.y +
-                               static_cast<int>(phaseY + (templ.height() / 2 + 0.5) * scale)},
-                .difference = placement->difference};
-        }
+// The anchor drawn at the scale at one quarter-pixel phase (0 to kPhases^2 - 1), compared
+// around the sighting with the picture: the smallest mean difference inside the drawn anchor's
+// blended edge, and where the anchor's centre then lies.
+std::optional<ScaledAnchor> FitAnchorAtPhase(const Image& area, const Image& templ, double scale,
+                                             Point near, int phase) {
+    const double phaseX = static_cast<double>(phase % kPhases) / kPhases;
+    const double phaseY = static_cast<double>(phase / kPhases) / kPhases;
+    const Image drawn = DrawTemplateAt(templ, scale, phaseX, phaseY);
+    const std::optional<Placement> placement =
+        ClosestPlacementNear(area, drawn, near, kFitReach, kBlendedEdge);
+    if (!placement) {
+        return std::nullopt;
     }
-    return best;
+    return ScaledAnchor{
+        .scale = scale,
+        .rule = nullptr,
+        .centre = {placement->topLeft.x +
+                       static_cast<int>(phaseX + (templ.width() / 2 + 0.5) * scale),
+                   placement->topLeft.y +
+                       static_cast<int>(phaseY + (templ.height() / 2 + 0.5) * scale)},
+        .difference = placement->difference};
 }
 
 bool IsCorner(const AnchorRule& rule) {
@@ -208,6 +202,8 @@ void PageScaleScan::StartScale() {
     unscaled_ = UnscalePicture(area_, scale);
     jobs_.clear();
     sightings_.clear();
+    fitIndex_ = 0;
+    phase_ = 0;
     jobIndex_ = 0;
     for (const AnchorRule* rule : rules_) {
         const Image& templ = resources_.Find(rule->templateId);
@@ -252,22 +248,32 @@ void PageScaleScan::SearchBand(Job& job) {
     }
 }
 
-void PageScaleScan::FitSightings() {
-    const double scale = scales_[scaleIndex_];
-    std::ranges::sort(sightings_, {}, &Sighting::roughDifference);
-    if (sightings_.size() > kFittedSightings) {
-        sightings_.resize(kFittedSightings);
-    }
-    for (const Sighting& sighting : sightings_) {
-        std::optional<ScaledAnchor> fit =
-            FitAnchor(area_, resources_.Find(sighting.rule->templateId), scale, sighting.topLeft);
-        const double largest = scale == 1.0 ? kNativeDifference : kLargestDifference;
-        if (fit && fit->difference <= largest && (!best_ || fit->difference < best_->difference)) {
-            fit->rule = sighting.rule;
-            best_ = fit;
+void PageScaleScan::FitNext() {
+    if (fitIndex_ == 0 && phase_ == 0) {
+        std::ranges::sort(sightings_, {}, &Sighting::roughDifference);
+        if (sightings_.size() > kFittedSightings) {
+            sightings_.resize(kFittedSightings);
         }
     }
-    sightings_.clear();
+    if (fitIndex_ >= sightings_.size()) {
+        fitIndex_ = sightings_.size();
+        return;
+    }
+    // The best over every sighting and phase is the best over every sighting of its best phase,
+    // so each phase is one piece, compared with the best so far.
+    const double scale = scales_[scaleIndex_];
+    const Sighting& sighting = sightings_[fitIndex_];
+    std::optional<ScaledAnchor> fit = FitAnchorAtPhase(
+        area_, resources_.Find(sighting.rule->templateId), scale, sighting.topLeft, phase_);
+    const double largest = scale == 1.0 ? kNativeDifference : kLargestDifference;
+    if (fit && fit->difference <= largest && (!best_ || fit->difference < best_->difference)) {
+        fit->rule = sighting.rule;
+        best_ = fit;
+    }
+    if (++phase_ == kPhases * kPhases) {
+        phase_ = 0;
+        ++fitIndex_;
+    }
 }
 
 bool PageScaleScan::Continue(Clock::duration budget) {
@@ -283,8 +289,9 @@ bool PageScaleScan::Continue(Clock::duration budget) {
             if (job.done) {
                 ++jobIndex_;
             }
+        } else if (fitIndex_ < sightings_.size()) {
+            FitNext();
         } else {
-            FitSightings();
             scaleStarted_ = false;
             const bool conclusive =
                 best_ && best_->difference <= kConclusiveDifference && !IsCorner(*best_->rule);

@@ -63,7 +63,7 @@ class PageScaleScan {
 
     // Does at least one piece of work and stops once `budget` has passed or the scan is done;
     // true when it is done. A piece is one scale's resampling, one band of placement rows or one
-    // scale's fits, so a call overruns its budget by less than one piece.
+    // fit at one phase, so a call overruns its budget by less than one piece.
     bool Continue(Clock::duration budget);
     bool Done() const { return done_; }
     // The best fit so far; final once Done().
@@ -90,7 +90,8 @@ class PageScaleScan {
 
     void StartScale();
     void SearchBand(Job& job);
-    void FitSightings();
+    // Fits the next sighting of the scale at its next phase.
+    void FitNext();
 
     const ResourceRegistry& resources_;
     Image area_;
@@ -102,6 +103,8 @@ class PageScaleScan {
     std::vector<Job> jobs_;  // of the scale being tried
     std::size_t jobIndex_ = 0;
     std::vector<Sighting> sightings_;  // of the scale being tried
+    std::size_t fitIndex_ = 0;         // of the sighting being fitted
+    int phase_ = 0;                    // of the fit
     bool done_ = false;
     std::optional<ScaledAnchor> best_;
 };
