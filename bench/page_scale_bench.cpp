@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ void BM_ScanPageScale(benchmark::State& state, const char* screenName) {
     const int step = static_cast<int>(state.range(1));
     const ScaledArea scaled = AreaOf(screenName, scale, step);
     double longestTick = 0.0;
+    double longestTickCpu = 0.0;  // the process's CPU time, free of the machine's other load
     int ticks = 0;
     for (auto _ : state) {
         PageScaleScan scan(ProgramResources(), scaled.area, step, scaled.window);
@@ -55,15 +57,20 @@ void BM_ScanPageScale(benchmark::State& state, const char* screenName) {
         bool done = false;
         while (!done) {
             const Clock::time_point start = Clock::now();
+            const std::clock_t startCpu = std::clock();
             done = scan.Continue(kScaleScanTimePerTick);
             const std::chrono::duration<double, std::milli> took = Clock::now() - start;
             longestTick = std::max(longestTick, took.count());
+            longestTickCpu =
+                std::max(longestTickCpu,
+                         1000.0 * static_cast<double>(std::clock() - startCpu) / CLOCKS_PER_SEC);
             ++ticks;
         }
         benchmark::DoNotOptimize(scan.Result());
     }
     state.counters["ticks"] = ticks;
     state.counters["longest_tick_ms"] = longestTick;
+    state.counters["longest_tick_cpu_ms"] = longestTickCpu;
     state.SetLabel(std::to_string(scaled.area.width()) + " x " +
                    std::to_string(scaled.area.height()));
 }
