@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/collapse.h"
+#include "diagnostics/diagnostic_log.h"
 
 namespace tessaly {
 
@@ -20,13 +21,13 @@ std::uint32_t CalendarSeconds(const WallClock& clock) {
 
 Assistant::Assistant(Desktop& desktop, FrontEnd frontEnd, const ProgramPlaces& places,
                      const WallClock& clock, const ResourceRegistry& pictures,
-                     std::span<const std::int32_t> glyphTable)
+                     std::span<const std::int32_t> glyphTable, ThreadStarter startSearch)
     : desktop_(desktop),
       frontEnd_(frontEnd),
       places_(places),
       clock_(clock),
       random_(CalendarSeconds(clock)),
-      engine_(board_, random_),
+      engine_(board_, random_, std::move(startSearch)),
       pictures_(pictures),
       screen_(desktop, board_, pictures, *this, glyphTable),
       skin_(frontEnd.skin),
@@ -46,7 +47,8 @@ Assistant::Assistant(Desktop& desktop, FrontEnd frontEnd, const ProgramPlaces& p
               .skin = skin_,
               .display = display_,
               .statistics = statistics_,
-              .settings = settings_}),
+              .settings = settings_,
+              .hiddenBrowsers = frontEnd.hiddenBrowsers}),
       menu_({.skin = skin_,
              .placement = frontEnd.placement,
              .tray = frontEnd.tray,
@@ -57,6 +59,12 @@ Assistant::Assistant(Desktop& desktop, FrontEnd frontEnd, const ProgramPlaces& p
              .settingsFile = places_.settingsFile,
              .bugReportSubject = [this] { return BugReportAbout(); },
              .settingsChanged = [this] { engine_.NoteSettingsChanged(); }}) {}
+
+Assistant::~Assistant() {
+    for (const TimerId id : kAllTimers) {
+        frontEnd_.timers.StopTimer(id);
+    }
+}
 
 void Assistant::Start() {
     StartupContext context{.host = *this,
@@ -88,6 +96,25 @@ void Assistant::OnTimer(TimerId id) {
     cycle_.OnTimer(id);
 }
 
+bool Assistant::OnCommand(int command) {
+    switch (static_cast<ControlId>(command)) {
+        case ControlId::AutoPlay:
+            cycle_.OnAutoPlay();
+            return true;
+        case ControlId::ShowHint:
+            cycle_.OnShowHint();
+            return true;
+        case ControlId::PlayHint:
+            cycle_.OnPlayHint();
+            return true;
+        case ControlId::Collapse:
+            OnCollapse();
+            return true;
+        default:
+            return menu_.Execute(command);
+    }
+}
+
 void Assistant::OnCollapse() {
     ToggleCollapse(skin_, frontEnd_.skin, frontEnd_.placement, cycle_.AutoPlayOn());
 }
@@ -111,6 +138,14 @@ const Image& Assistant::PaintDisplayPicture(Size controlSize) {
                        .slotImages = screen_.SlotImages(),
                        .playArea = screen_.DisplayImage().picture});
     return displayCanvas_;
+}
+
+BugReportContents Assistant::BugReport() const {
+    return {.diagnosticLine = skin_.SlotText(SkinLayout::kScreenInfoSlot),
+            .stateString = screen_.StateString(),
+            .recentEvents = Diagnostics().Lines(),
+            .settingsFile = places_.settingsFile,
+            .lastFrame = screen_.CurrentFrame()};
 }
 
 BugReportSubject Assistant::BugReportAbout() const {

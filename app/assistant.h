@@ -4,6 +4,7 @@
 
 #include "app/board_display_model.h"
 #include "app/board_display_picture.h"
+#include "app/bug_report_contents.h"
 #include "app/cycle_adapters.h"
 #include "app/front_end.h"
 #include "app/game_statistics.h"
@@ -44,6 +45,8 @@ struct FrontEnd {
     DialogHost& dialogs;
     TimerHost& timers;
     MessagePump& pump;
+    // None where every browser is in sight.
+    HiddenBrowsersNotice* hiddenBrowsers = nullptr;
 };
 
 // The program behind the main window: the screen reader, the solver, the executor and the
@@ -57,9 +60,11 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     // The settings file and the program folder come from `places`.
     Assistant(Desktop& desktop, FrontEnd frontEnd, const ProgramPlaces& places,
               const WallClock& clock, const ResourceRegistry& pictures = ProgramResources(),
-              std::span<const std::int32_t> glyphTable = GlyphTable());
-    // Waits for a background search still running.
-    ~Assistant() override = default;
+              std::span<const std::int32_t> glyphTable = GlyphTable(),
+              ThreadStarter startSearch = StartSearchThread);
+    // Stops every timer of the front end, so none calls a destroyed assistant, and waits for a
+    // background search still running.
+    ~Assistant() override;
     Assistant(const Assistant&) = delete;
     Assistant& operator=(const Assistant&) = delete;
 
@@ -67,22 +72,22 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     void Start();
 
     void OnTimer(TimerId id);
-    void OnAutoPlay() { cycle_.OnAutoPlay(); }
-    void OnShowHint() { cycle_.OnShowHint(); }
-    void OnPlayHint() { cycle_.OnPlayHint(); }
-    void OnCollapse();
+    // A press of one of the four buttons (by its ControlId), or a menu or tray command; false
+    // when it is none of them.
+    bool OnCommand(int command);
     // Every change of the main window's client size (collapse, the density rule, the user or
     // the window manager): the status line, clock and statistics stay anchored to the bottom.
     // A height of 0 (minimized) changes nothing.
     void OnSize(Size clientSize) { skin_.Resize(clientSize); }
-    // A menu or tray command; false when it is none.
-    bool OnCommand(int command) { return menu_.Execute(command); }
     int OnTrayMessage(int iconId, int mouseMessage) {
         return menu_.HandleTrayMessage(iconId, mouseMessage);
     }
     // The system's minimize command, before the window is minimized.
     void OnMinimize();
     void OnClose() { menu_.OnClose(); }
+    // The system's session lock and sleep: play waits, reading nothing, until both are over.
+    void OnSessionLocked(bool locked) { cycle_.OnSessionLocked(locked); }
+    void OnSuspended(bool suspended) { cycle_.OnSuspended(suspended); }
     // What the board display paints now.
     DisplayPaintPlan PaintDisplay();
     // The same paint carried out: the whole control as one picture of `controlSize`, for the
@@ -90,6 +95,9 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     // PaintDisplay does; call one of the two per paint. The picture stays valid until the next
     // call.
     const Image& PaintDisplayPicture(Size controlSize);
+
+    // What a bug report says of the running program now, all but the user's description.
+    BugReportContents BugReport() const;
 
     // Lets a running background search end and takes its result over. For hosts on virtual
     // time, where waiting does not give the search thread any real time.
@@ -101,6 +109,7 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     const SkinLayout& Skin() const { return skin_; }
     const BoardDisplayModel& Display() const { return display_; }
     const GameScreen& Screen() const { return screen_; }
+    void SetReadingMode(ReadingMode mode) { screen_.SetReadingMode(mode); }
     const BoardModel& Board() const { return board_; }
     const Engine& Solver() const { return engine_; }
     // What the game is read and drawn with.
@@ -121,7 +130,8 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     Size SkinBitmapSize() const override { return frontEnd_.window.SkinBitmapSize(); }
 
     // PlayControls, for the executor.
-    bool AutoPlayOn() const override { return cycle_.AutoPlayOn(); }
+    // A pause that arrives in the middle of a list drops the rest of it.
+    bool AutoPlayOn() const override { return cycle_.Acting(); }
     int PlaySpeed() const override { return settings_.PlaySpeed; }
     bool MayPlayAgain() const override {
         return tessaly::MayPlayAgain(settings_, cycle_.PlayHintMode());
@@ -130,6 +140,7 @@ class Assistant : private StartupHost, private PlayControls, private PlayMode {
     // PlayMode, for the reader, which is made before the cycle.
     bool AutomaticPlay() const override { return cycle_.AutoPlayOn(); }
 
+    void OnCollapse();
     BugReportSubject BugReportAbout() const;
 
     Desktop& desktop_;

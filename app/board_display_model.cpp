@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/state_string.h"
+#include "board/state_string.h"
 
 namespace tessaly {
 
 namespace {
 
-constexpr int kMoveAction = 30;
 constexpr Point kNoHighlight{-1, -1};
 
 // Slots 0 to 19 each show their picture when present; 19 to 22 show theirs only while the hint

@@ -28,9 +28,11 @@ class ScreenGame : public CycleGame {
     bool IsGameLocated() const override { return screen_.IsGameLocated(); }
     bool HasBrowserWindow() const override { return screen_.HasBrowserWindow(); }
     bool IsGameForeground() const override { return screen_.IsGameForeground(); }
-    void ActivateGameWindow() override { screen_.ActivateGameWindow(); }
+    bool ActivateGameWindow() override { return screen_.ActivateGameWindow(); }
+    bool GameTakesInput() const override { return screen_.BrowserTakesInput(); }
     // A newly found browser settles until its page zoom has been reset.
     bool BrowserSettling() const override { return screen_.ZoomResetPending(); }
+    bool BrowserSizeRefused() const override { return screen_.BrowserSizeRefused(); }
     MoveRecord CurrentMove() const override { return board_.CurrentMove; }
     Rect DisplayArea() const override { return screen_.DisplayImage().area; }
 

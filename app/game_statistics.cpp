@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/state_string.h"
+#include "board/state_string.h"
 
 namespace tessaly {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/state_string.h"
+#include "board/state_string.h"
 
 namespace tessaly {
 

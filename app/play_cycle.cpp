@@ -21,7 +21,9 @@ void PlayCycle::StartTimers() {
 void PlayCycle::ToggleAutoPlay() {
     CycleGame& game = context_.game;
     TimerHost& timers = context_.timers;
-    if (!autoPlayOn_ && !game.FindGameArea()) {
+    // Nobody presses a button on a locked screen; a press in the moment after unlocking ends
+    // the pause first, so that the new play clock does not lose the time spent locked.
+    if (!autoPlayOn_ && (CheckScreenLock() || !game.FindGameArea())) {
         return;
     }
     autoPlayOn_ = !autoPlayOn_;
@@ -45,12 +47,16 @@ void PlayCycle::ToggleAutoPlay() {
     }
     ApplyPlayTimeLimitRule(context_.settings);
     if (autoPlayOn_) {
+        CheckInputReaches();
         if (!game.IsGameForeground()) {
-            game.ActivateGameWindow();
+            ActivateGame();
         }
         timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
     } else {
         timers.StopTimer(TimerId::KeepGameInFront);
+        // Causes that belong to play end with it; the session's own stay.
+        SetPause(&PlayPause::gameKeptBehind, false);
+        SetPause(&PlayPause::inputDropped, false);
     }
     context_.skin.SetAutoPlayFace(autoPlayOn_);
 }
@@ -105,9 +111,12 @@ void PlayCycle::MonitorStep() {
             ShowMoves(actions);
         }
     }
-    SetStatus(context_.game.SearchBusy() ? status_text::kThinking
-              : autoPlayOn_              ? status_text::kPlaying
-                                         : status_text::kMonitoring);
+    // A refused size matters while the user looks on; automatic play never resizes anyway.
+    SetStatus(pause_.Any()                         ? PauseText()
+              : context_.game.SearchBusy()         ? status_text::kThinking
+              : autoPlayOn_                        ? status_text::kPlaying
+              : context_.game.BrowserSizeRefused() ? status_text::kBrowserSizeRefused
+                                                   : status_text::kMonitoring);
 }
 
 void PlayCycle::AutoPlayStep() {
@@ -133,6 +142,11 @@ void PlayCycle::AutoPlayStep() {
         context_.desktop.TickCount() - playHintStartTick_ >= kPlayHintPatience) {
         ToggleAutoPlay();
     }
+}
+
+bool PlayCycle::CheckScreenLock() {
+    SetPause(&PlayPause::screenLocked, context_.desktop.ScreenLocked());
+    return pause_.ScreenUnreadable();
 }
 
 std::string PlayCycle::ReadAndShow() {

@@ -24,10 +24,17 @@ class CycleGame {
     virtual bool IsGameLocated() const = 0;
     virtual bool HasBrowserWindow() const = 0;
     virtual bool IsGameForeground() const = 0;
-    virtual void ActivateGameWindow() = 0;
+    // Asks the system to bring the game's browser to the front; false when it is not in front
+    // afterwards (the system may refuse a program in the background).
+    virtual bool ActivateGameWindow() = 0;
+    // Whether the input this program sends reaches the game's browser.
+    virtual bool GameTakesInput() const = 0;
     // A newly found browser window is given a moment before its zoom is reset; the game area
     // is not looked for meanwhile.
     virtual bool BrowserSettling() const = 0;
+    // The window manager did not carry out the resize to the game's page size, and no further
+    // one is asked.
+    virtual bool BrowserSizeRefused() const = 0;
     // The move that action code 30 performs, and the window rectangle the board display's
     // miniature was taken from, for pointing at the move.
     virtual MoveRecord CurrentMove() const = 0;

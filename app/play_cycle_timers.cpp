@@ -2,6 +2,7 @@
 
 #include "app/play_again_rules.h"
 #include "app/play_cycle.h"
+#include "app/session_kind.h"
 #include "app/support_library.h"
 
 namespace tessaly {
@@ -53,22 +54,44 @@ bool PlayCycle::BugReportOpen() const {
 void PlayCycle::OnMonitor() {
     CycleGame& game = context_.game;
     context_.timers.StopTimer(TimerId::Monitor);
-    if (!BugReportOpen()) {
+    if (CheckScreenLock()) {
+        // A locked or sleeping screen captures as black or not at all: never read it as a game.
+        SetStatus(PauseText());
+    } else if (!BugReportOpen()) {
         if (game.IsGameLocated() || game.FindGameArea()) {
             MonitorStep();
         } else if (!game.HasBrowserWindow()) {
-            SetStatus(status_text::kGameNotFound);
+            ReportNoBrowser();
         } else if (!game.IsGameLocated()) {
-            SetStatus(game.BrowserSettling() ? status_text::kSearchingSettling
-                                             : status_text::kSearching);
+            SetStatus(game.BrowserSettling()      ? status_text::kSearchingSettling
+                      : game.BrowserSizeRefused() ? status_text::kBrowserSizeRefused
+                                                  : status_text::kSearching);
         }
     }
     context_.timers.StartTimer(TimerId::Monitor, kMonitorPeriod);
 }
 
+void PlayCycle::ReportNoBrowser() {
+    HiddenBrowsersNotice* notice = context_.hiddenBrowsers;
+    if (notice == nullptr || !notice->BrowsersMayBeHidden()) {
+        SetStatus(status_text::kGameNotFound);
+        return;
+    }
+    SetStatus(kBrowsersHiddenStatus);
+    if (!hiddenBrowsersExplained_) {
+        hiddenBrowsersExplained_ = true;
+        notice->ShowExplanation();
+    }
+}
+
 void PlayCycle::OnAutoPlayStep() {
     context_.timers.StopTimer(TimerId::AutoPlayStep);
-    if (readyForAction_) {
+    if (CheckScreenLock()) {
+        // Play goes on where it stood once the screen is back.
+        context_.timers.StartTimer(TimerId::AutoPlayStep, StepPeriod());
+        return;
+    }
+    if (readyForAction_ && CheckInputReaches() && !pause_.Any()) {
         AutoPlayStep();
     }
     // A lost browser ends play; the monitor then reports the game missing.
@@ -89,7 +112,7 @@ void PlayCycle::OnPlayTimeLimit() {
 }
 
 void PlayCycle::OnPlayClock() {
-    if (clockEnabled_) {
+    if (clockEnabled_ && !pause_.Any()) {
         context_.skin.SetSlotText(SkinLayout::kClockSlot,
                                   FormatPlayClock(context_.clock.Now() - playStartTime_), true);
     }
@@ -103,6 +126,17 @@ void PlayCycle::OnClockEnable() {
 void PlayCycle::OnKeepGameInFront() {
     TimerHost& timers = context_.timers;
     timers.StopTimer(TimerId::KeepGameInFront);
+    if (CheckScreenLock()) {
+        timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
+        return;
+    }
+    // Refused once, the request is not repeated (each refusal flashes the browser's taskbar
+    // button); the user bringing the game to the front is what ends this pause.
+    if (pause_.gameKeptBehind) {
+        SetPause(&PlayPause::gameKeptBehind, !context_.game.IsGameForeground());
+        timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
+        return;
+    }
     // The user's own drag or click is never interrupted by pulling the game forward.
     if (context_.game.IsGameForeground() || context_.pointer.PrimaryButtonDown()) {
         timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
@@ -110,7 +144,7 @@ void PlayCycle::OnKeepGameInFront() {
     }
     // The first loss gets a grace period, in case the user is only looking elsewhere.
     if (frontWait_) {
-        context_.game.ActivateGameWindow();
+        ActivateGame();
         frontWait_ = false;
         timers.StartTimer(TimerId::KeepGameInFront, kFrontCheckPeriod);
     } else {
@@ -142,7 +176,7 @@ void PlayCycle::OnMoveWait() {
     // Read again so the reader's rectangles and board are those of the screen now showing.
     game.ReadScreen();
     if (game.CurrentMove().From().IsValid()) {
-        if (autoPlayOn_) {
+        if (Acting()) {
             const int move[] = {kMoveAction};
             game.PerformActions(move);
         }

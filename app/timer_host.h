@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace tessaly {
@@ -16,6 +17,12 @@ enum class TimerId : int {
     HintWait = 110,         // polls a background search for Show Hint
     MoveWait = 112,         // polls a background search for automatic play
 };
+
+// Every timer above, for whoever must be sure that none is left running.
+inline constexpr std::array kAllTimers = {
+    TimerId::TrayHide,        TimerId::Monitor,   TimerId::AutoPlayStep,
+    TimerId::PlayTimeLimit,   TimerId::PlayClock, TimerId::ClockEnable,
+    TimerId::KeepGameInFront, TimerId::HintWait,  TimerId::MoveWait};
 
 // Window timers of the front end's main window: a started timer calls the play cycle back on
 // the user-interface thread after its period, and again after each further period, until it is

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "practice/page_scale.h"
-#include "practice/screen_catalog.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_render.h"
+#include "practice/art/page_scale.h"
+#include "practice/screens/screen_catalog.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_render.h"
 #include "res/program_resources.h"
 #include "screen/anchors.h"
 #include "screen/page_scale.h"

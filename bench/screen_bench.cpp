@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "board/game_layout.h"
 #include "game_scene.h"
-#include "practice/screen_catalog.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_render.h"
+#include "practice/screens/screen_catalog.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_render.h"
 #include "scrape/capture.h"
-#include "screen/board_reader.h"
 #include "screen/game_screen.h"
 #include "screen/play_mode.h"
 
@@ -33,11 +33,13 @@ void BM_ReadLocatedPuzzleScreen(benchmark::State& state) {
         state.SkipWithError("the practice puzzle screen was not located");
         return;
     }
+    // Every tick a full read, whatever the frame shows.
+    desk.screen().SetReadingMode(ReadingMode::kEveryFrame);
     desk.board().PuzzleStarted = true;
     desk.board().PiecesGathered = true;
     if (state.range(0) == 1) {
-        const Image reference =
-            CropBitmap(desk.screen().CurrentFrame(), PlayArea(desk.screen().GetOrigin()));
+        const Image reference = CropBitmap(desk.screen().CurrentFrame(),
+                                           game_layout::PlayArea(desk.screen().GetOrigin()));
         desk.board().ReferenceImage = reference;
         desk.board().ReferenceImage2 = reference;
     }

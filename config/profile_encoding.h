@@ -29,14 +29,9 @@ std::u16string WidenProfileText(std::string_view narrow);
 // as '?'.
 std::string NarrowProfileText(std::u16string_view units);
 
-// In a Unicode file the program's text is UTF-8, so every character the file can hold, those
-// above U+00FF included, survives a read and the write that follows. Both directions are
-// lossless: a byte that is no part of valid UTF-8 stands for the unit of its own value (text
-// written as Latin-1 keeps its meaning), and a lone surrogate unit travels as the three bytes
-// its code would take.
-std::u16string Utf8ToProfileUnits(std::string_view text);
-std::string ProfileUnitsToUtf8(std::u16string_view units);
-
+// In a Unicode file the program's text is UTF-8 (Utf16FromUtf8 and Utf8FromUtf16, lossless
+// both ways), so every character the file can hold, those above U+00FF included, survives a
+// read and the write that follows.
 // The conversions the file's encoding calls for.
 std::u16string ToProfileUnits(std::string_view text, ProfileEncoding encoding);
 std::string FromProfileUnits(std::u16string_view units, ProfileEncoding encoding);

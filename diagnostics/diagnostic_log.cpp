@@ -94,6 +94,11 @@ std::string DiagnosticLog::Describe(const Entry& e) {
             return "not a browser: window " + Window(v[0]) +
                    " has Chromium's window class, but its program (" + detail +
                    ") is no browser Tessaly knows";
+        case DiagnosticEvent::BrowserSizeKept:
+            return "browser size kept: the window manager did not resize window " + Window(v[0]) +
+                   "; its page stays " + std::to_string(v[1]) + " x " + std::to_string(v[2]) +
+                   ", not 848 x 600; Tessaly asks again once its size changes (a floating "
+                   "window, or one sized by hand)";
     }
     return "event " + std::to_string(static_cast<int>(e.event));
 }

@@ -30,6 +30,7 @@ enum class DiagnosticEvent : std::uint8_t {
     ScaleMeasured,     // values: page scale in percent, anchor id, its centre x, y (window)
     SettingsNotSaved,  // values: attempts made; detail: the settings file's name
     NotABrowser,       // values: window of Chromium's class; detail: its program
+    BrowserSizeKept,   // values: browser window, its page's width and height
 };
 
 // A bounded ring of the most recent events, oldest overwritten first. Recording copies a few

@@ -1,7 +1,9 @@
 #include "discovery/browser_adjuster.h"
 
 #include <optional>
+#include <utility>
 
+#include "diagnostics/diagnostic_log.h"
 #include "discovery/browser_classes.h"
 #include "discovery/window_match.h"
 
@@ -27,6 +29,8 @@ bool BrowserAdjuster::AdjustBrowser(WindowHandle browser, bool automaticPlay) {
     if (changed) {
         resizedBrowser_ = kNoWindow;
         homeIconFound_ = false;
+        pageBeforeResize_.reset();
+        keptPageSize_.reset();
         if (browser != kNoWindow) {
             zoomResetPending_ = true;
             browserChangeTick_ = now;
@@ -64,11 +68,40 @@ void BrowserAdjuster::SendZoomReset() {
     desktop_.SendKeyInput({virtual_keys::kControl, true});
 }
 
+namespace {
+
+// The page the user sees. Chromium keeps a render widget for docked DevTools and side panels
+// and for pages held in the background as well, and the first one in the child order may be any
+// of them: the page is the visible one with the largest area.
+WindowHandle VisiblePageArea(const Desktop& desktop, WindowHandle browser) {
+    WindowHandle page = kNoWindow;
+    long long pageArea = 0;
+    for (const WindowHandle child : desktop.ChildWindows(browser)) {
+        if (desktop.GetWindowClass(child) != kChromiumPageClass ||
+            !desktop.IsWindowVisible(child)) {
+            continue;
+        }
+        const std::optional<Rect> rect = desktop.GetWindowRect(child);
+        if (!rect) {
+            continue;
+        }
+        const long long area = static_cast<long long>(rect->right - rect->left) *
+                               static_cast<long long>(rect->bottom - rect->top);
+        if (area > pageArea) {
+            page = child;
+            pageArea = area;
+        }
+    }
+    return page;
+}
+
+}  // namespace
+
 void BrowserAdjuster::SizePageArea(WindowHandle browser) {
     if (!IsChromiumWindow(desktop_, browser)) {
         return;
     }
-    const WindowHandle page = FindChildWindowByClass(desktop_, browser, kChromiumPageClass, false);
+    const WindowHandle page = VisiblePageArea(desktop_, browser);
     if (page == kNoWindow) {
         return;
     }
@@ -84,6 +117,9 @@ void BrowserAdjuster::SizePageArea(WindowHandle browser) {
     const int windowWidth = windowRect->right - windowRect->left;
     const int windowHeight = windowRect->bottom - windowRect->top;
     const int wantedWidth = windowWidth - pageWidth + kPageWidth;
+    if (ResizeIgnored(browser, {pageWidth, pageHeight})) {
+        return;
+    }
     if (pageHeight != kPageHeight) {
         desktop_.ResizeWindow(browser, wantedWidth - kFirstResizeShortfall,
                               windowHeight - pageHeight + kPageHeight);
@@ -91,7 +127,32 @@ void BrowserAdjuster::SizePageArea(WindowHandle browser) {
         desktop_.ResizeWindow(browser, wantedWidth - kFirstResizeShortfall, windowHeight);
     } else if (pageWidth < kPageWidth) {
         desktop_.ResizeWindow(browser, wantedWidth, windowHeight);
+    } else {
+        return;
     }
+    pageBeforeResize_ = Size{pageWidth, pageHeight};
+}
+
+bool BrowserAdjuster::ResizeIgnored(WindowHandle browser, Size page) {
+    const std::optional<Size> before = std::exchange(pageBeforeResize_, std::nullopt);
+    if (keptPageSize_) {
+        if (page == *keptPageSize_) {
+            return true;
+        }
+        // The size changed after all: the user sized the window, or made it a floating one that
+        // the window manager lets programs size.
+        keptPageSize_.reset();
+        return false;
+    }
+    // A tiling window manager answers a resize of a tiled window by keeping it as it is; asking
+    // again on every read would only wait for it every time.
+    if (before && *before == page) {
+        keptPageSize_ = page;
+        Diagnostics().Record(DiagnosticEvent::BrowserSizeKept,
+                             {WindowValue(browser), page.width, page.height});
+        return true;
+    }
+    return false;
 }
 
 }  // namespace tessaly

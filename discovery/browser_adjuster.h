@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/desktop.h"
 
@@ -30,11 +31,16 @@ class BrowserAdjuster {
     bool zoomResetPending() const { return zoomResetPending_; }
     // The browser whose page area was last sized; no window when none.
     WindowHandle resizedBrowser() const { return resizedBrowser_; }
+    // The window manager left the browser at its size after a resize (a tiling one does): no
+    // further resize is asked until the page's size changes by other means.
+    bool sizeKept() const { return keptPageSize_.has_value(); }
 
   private:
     bool ZoomResetDue(WindowHandle browser, std::uint32_t now, bool automaticPlay) const;
     void SendZoomReset();
     void SizePageArea(WindowHandle browser);
+    // Whether the window manager ignored the last resize, which was asked at this page size.
+    bool ResizeIgnored(WindowHandle browser, Size page);
 
     Desktop& desktop_;
     WindowHandle previousBrowser_ = kNoWindow;
@@ -42,6 +48,10 @@ class BrowserAdjuster {
     bool homeIconFound_ = false;
     bool zoomResetPending_ = false;
     std::uint32_t browserChangeTick_;
+    // The page's size when the last resize was asked, until the next sizing looks at it.
+    std::optional<Size> pageBeforeResize_;
+    // The size the window manager kept the page at; nothing while resizes are carried out.
+    std::optional<Size> keptPageSize_;
 };
 
 }  // namespace tessaly

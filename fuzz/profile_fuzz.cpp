@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/utf16.h"
 #include "config/config.h"
 #include "config/profile_document.h"
 #include "config/profile_encoding.h"
@@ -61,7 +62,7 @@ void CheckUnicodeText(std::string_view bytes) {
         units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
                                               (static_cast<unsigned char>(bytes[i + 1]) << 8)));
     }
-    Require(tessaly::Utf8ToProfileUnits(tessaly::ProfileUnitsToUtf8(units)) == units);
+    Require(tessaly::Utf16FromUtf8(tessaly::Utf8FromUtf16(units)) == units);
 }
 
 void ReadEverything(const tessaly::CConfig& config, std::string_view bytes) {

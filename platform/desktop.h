@@ -78,6 +78,11 @@ class Desktop {
     // system names it ("chrome.exe", "chromium"); empty when the system cannot tell (the process
     // is gone, or runs on another machine or out of this program's sight).
     virtual std::string GetWindowProgram(WindowHandle window) const = 0;
+    // Whether input this program sends can reach the window. Where the system ranks processes
+    // (Windows' integrity levels), input to a window of a higher-ranked process is dropped
+    // while the sending call still reports it accepted, so only this question tells. True
+    // wherever the system has no such rule or cannot say.
+    virtual bool InputReaches(WindowHandle /*window*/) const { return true; }
     // The parent of a child window; no window for a top-level one.
     virtual WindowHandle GetParent(WindowHandle window) const = 0;
     virtual bool IsWindow(WindowHandle window) const = 0;
@@ -108,6 +113,9 @@ class Desktop {
     virtual std::optional<double> DisplayScale(WindowHandle /*window*/) const {
         return std::nullopt;
     }
+    // Whether the screen is locked or its screen saver runs: nothing the user sees is the game,
+    // and synthesized input would wake the screen. False where the system cannot tell.
+    virtual bool ScreenLocked() const { return false; }
 
     // Milliseconds since an arbitrary start; wraps modulo 2^32.
     virtual std::uint32_t TickCount() const = 0;

@@ -4,19 +4,13 @@
 #include <cstddef>
 
 #include "base/geometry.h"
+#include "board/game_layout.h"
 #include "diagnostics/diagnostic_log.h"
 #include "input/window_helpers.h"
-#include "screen/slot_rects.h"
 
 namespace tessaly {
 
 namespace {
-
-// The solver's code for "perform CurrentMove"; lower codes are slots.
-constexpr int kMoveCode = 30;
-// The end-of-game control starts the next game: clicked only when the user asked for endless
-// play or for one played hint.
-constexpr int kPlayAgainCode = 19;
 
 constexpr std::uint32_t kPauseStepMs = 301;
 
@@ -52,7 +46,7 @@ bool SquareInWindow(const Desktop& desktop, WindowHandle window, Point p) {
 }
 
 bool IsSlotCode(int code) {
-    return code >= 0 && code < kMoveCode;
+    return code >= 0 && code < kMoveAction;
 }
 
 }  // namespace
@@ -67,7 +61,7 @@ bool ActionExecutor::PerformActions(std::span<const int> codes) {
             return true;
         }
         const WindowHandle window = screen_.BrowserWindow();
-        if (code == kMoveCode) {
+        if (code == kMoveAction) {
             const MoveRecord& move = board_.CurrentMove;
             Diagnostics().Record(DiagnosticEvent::ActionPerformed,
                                  {code, move.FromX, move.FromY, move.ToX, move.ToY});
@@ -88,7 +82,9 @@ bool ActionExecutor::MayContinue(int code) const {
     if (!controls_.AutoPlayOn()) {
         return false;
     }
-    if (code == kPlayAgainCode && !controls_.MayPlayAgain()) {
+    // The end-of-game control starts the next game: clicked only when the user asked for endless
+    // play or for one played hint.
+    if (code == kPlayAgainSlot && !controls_.MayPlayAgain()) {
         return false;
     }
     return screen_.IsGameForeground();

@@ -1,6 +1,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/game_layout.h"
 #include "scrape/pixel_search.h"
 #include "screen/board_glow.h"
 #include "screen/board_reader.h"
@@ -29,31 +30,6 @@ constexpr int kFlatRowPixels = 44;
 // The piece's picture: 25 x 41 around its centre before shrinking.
 constexpr int kPictureHalfWidth = 12;
 constexpr int kPictureHalfHeight = 20;
-
-// The board grid inside the play area.
-constexpr int kGridColumns = 10;
-constexpr int kGridLeft = 47;
-constexpr int kGridColumnWidth = 49;
-constexpr int kGridTop = 109;
-
-struct GridShape {
-    int rows;
-    int pitch;
-    int threshold;  // unchanged pixels for a cell to be open
-};
-
-GridShape GridShapeFor(int difficulty) {
-    switch (difficulty) {
-        case kNormal:
-        case kElite:
-            return {8, 42, 1750};
-        case kHard:
-        case kMaster:
-            return {10, 33, 1400};
-        default:
-            return {5, 65, 1550};
-    }
-}
 
 int CountWhite(const Image& mask, const Rect& line) {
     return CountColorPixels(mask, kWhite, line, 0);
@@ -115,14 +91,12 @@ void FindPieces(const BoardReadContext& context, const Rect& playArea, BoardMode
 
 void FindOpenCells(const Image& difference, BoardModel& board) {
     board.OpenCells.clear();
-    const GridShape grid = GridShapeFor(board.Difficulty);
-    for (int column = 0; column < kGridColumns; ++column) {
-        const int left = kGridLeft + column * kGridColumnWidth;
+    const game_layout::GridShape grid = game_layout::GridShapeFor(board.Difficulty);
+    for (int column = 0; column < game_layout::kGridColumns; ++column) {
         for (int row = 0; row < grid.rows; ++row) {
-            const int top = kGridTop + row * grid.pitch;
-            const Rect cell{left, top, left + kGridColumnWidth - 1, top + grid.pitch - 1};
+            const Rect cell = game_layout::GridCell(board.Difficulty, column, row);
             if (CountColorPixels(difference, kBlack, cell, 0) >= grid.threshold) {
-                board.OpenCells.push_back(column + kGridColumns * row);
+                board.OpenCells.push_back(column + game_layout::kGridColumns * row);
             }
         }
     }

@@ -5,17 +5,12 @@
 #include <cstring>
 #include <optional>
 
+#include "board/game_layout.h"
 #include "scrape/pixel_search.h"
 #include "screen/board_glow.h"
 
 namespace tessaly {
 namespace {
-
-// The pick-up points from the game origin, in the order the solver works through them.
-constexpr Point kPickupOffsets[] = {{564, -378}, {553, -245}, {562, -101}, {162, -68},  {168, -229},
-                                    {161, -405}, {329, -61},  {331, -231}, {329, -395}, {440, -62},
-                                    {443, -243}, {440, -410}, {343, -182}, {172, -176}, {490, -182},
-                                    {143, -298}, {627, -421}};
 
 // The table is photographed twice while the pick-up points are cleared: after the third and
 // after the last. The later picture is the cleaner one, except in the right-most columns, where
@@ -78,12 +73,8 @@ void DropPieceList(BoardModel& board) {
 
 }  // namespace
 
-Rect PlayArea(Point origin) {
-    return {origin.x + 77, origin.y - 499, origin.x + 707, origin.y + 36};
-}
-
 void ReadBoard(const BoardReadContext& context, BoardModel& board, DisplayImage& display) {
-    const Rect playArea = PlayArea(context.origin);
+    const Rect playArea = game_layout::PlayArea(context.origin);
     const bool pickingUp = !board.PickupPoints.empty();
     if (board.ReferenceImage.empty() && pickingUp && PickupDoneAt(board, kFirstReferencePoint)) {
         board.ReferenceImage = CropOrEmpty(context, playArea);
@@ -103,8 +94,8 @@ void ReadBoard(const BoardReadContext& context, BoardModel& board, DisplayImage&
 void BuildPickupPoints(Point origin, BoardModel& board) {
     board.PickupPoints.clear();
     board.PickupDone.clear();
-    for (const Point& offset : kPickupOffsets) {
-        board.PickupPoints.push_back({origin.x + offset.x, origin.y + offset.y});
+    for (const Point& point : game_layout::PickupPoints(origin)) {
+        board.PickupPoints.push_back(point);
     }
     board.PickupDone.resize(board.PickupPoints.size(), false);
 }

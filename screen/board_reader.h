@@ -23,9 +23,6 @@ struct BoardReadContext {
     const ResourceRegistry& resources;
 };
 
-// The play area of the puzzle screen, 631 x 536, in window coordinates.
-Rect PlayArea(Point origin);
-
 // The board step of a puzzle-screen read: reference pictures, pieces, open cells, the
 // gathered and green flags, and the display picture.
 void ReadBoard(const BoardReadContext& context, BoardModel& board, DisplayImage& display);

@@ -38,10 +38,19 @@ GameScreen::GameScreen(Desktop& desktop, BoardModel& board, const ResourceRegist
       stateString_(stateTemplate_) {}
 
 bool GameScreen::FindGameArea() {
+    const std::optional<Rect> area = LocatingArea();
+    if (!area) {
+        return gameFound_;
+    }
+    capture_.CaptureWindowFrame(browserWindow_);
+    return LocateInFrame(*area);
+}
+
+std::optional<Rect> GameScreen::LocatingArea() {
     // The user is dragging or clicking: a capture now would show a half-moved piece, and a
     // keystroke or resize would land in the middle of it.
     if (IsMouseButtonDown(desktop_, false)) {
-        return gameFound_;
+        return std::nullopt;
     }
     browserWindow_ = browserFinder_.FindBrowserWindow(origin_);
     if (browserWindow_ == kNoWindow) {
@@ -50,13 +59,11 @@ bool GameScreen::FindGameArea() {
         scaleScan_.reset();
         lastScaleScanStep_ = 0;
         ForgetGame();
-        return false;
+        return std::nullopt;
     }
 
     browserRect_ = desktop_.GetWindowRect(browserWindow_).value_or(Rect{0, 0, 0, 0});
     const Size size = WindowRectSize(browserRect_);
-    const int width = size.width;
-    const int height = size.height;
     // A resized window may have moved the page under the anchor; look for it afresh.
     if (size != WindowRectSize(previousBrowserRect_)) {
         gameFound_ = false;
@@ -71,19 +78,18 @@ bool GameScreen::FindGameArea() {
     }
 
     scanStep_ = scanStep_ + 1 >= kFollowStep ? kFirstScanStep : scanStep_ + 1;
-    Rect area;
     if (gameFound_ && layoutCode_ != layouts::kSitePage && layoutCode_ != layouts::kSitePageLost) {
         scanStep_ = kFollowStep;
-        area = FollowArea(anchorPoint_);
-    } else {
-        area = ScanArea(scanStep_, width, height);
+        return FollowArea(anchorPoint_);
     }
+    return ScanArea(scanStep_, size.width, size.height);
+}
 
+bool GameScreen::LocateInFrame(const Rect& area) {
     // Every search below reads this one frame. A failed capture leaves a black frame, in which
     // nothing is found. Areas reaching beyond the frame (a browser partly off-screen, a window
     // smaller than the home-icon strip) are read as black there, never outside the picture.
-    capture_.CaptureWindowFrame(browserWindow_);
-    FindHomeIcon(width);
+    FindHomeIcon(WindowRectSize(browserRect_).width);
     if (FindAnchor(area)) {
         if (NativeScaleConfirmed(area)) {
             return true;
@@ -213,6 +219,11 @@ void GameScreen::SetSlotRects() {
     board_.Regions = geometry.regions;
 }
 
+void GameScreen::SetReadingMode(ReadingMode mode) {
+    readingMode_ = mode;
+    memo_.Forget();
+}
+
 bool GameScreen::IsGameLocated() const {
     return browserWindow_ != kNoWindow && origin_.x != 0 && origin_.y != 0;
 }
@@ -223,6 +234,10 @@ bool GameScreen::IsGameForeground() const {
 
 bool GameScreen::ActivateGameWindow() {
     return desktop_.SetForegroundWindow(browserWindow_);
+}
+
+bool GameScreen::BrowserTakesInput() const {
+    return browserWindow_ == kNoWindow || desktop_.InputReaches(browserWindow_);
 }
 
 }  // namespace tessaly

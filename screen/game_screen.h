@@ -10,6 +10,8 @@
 #include "base/image.h"
 #include "base/resource_registry.h"
 #include "board/board_model.h"
+#include "board/game_layout.h"
+#include "board/state_string.h"
 #include "discovery/browser_adjuster.h"
 #include "discovery/browser_finder.h"
 #include "platform/desktop.h"
@@ -19,14 +21,10 @@
 #include "screen/board_reader.h"
 #include "screen/page_scale.h"
 #include "screen/play_mode.h"
-#include "screen/slot_rects.h"
+#include "screen/reading_memo.h"
 #include "screen/slot_tests.h"
 
 namespace tessaly {
-
-// The state string's characters: a slot's thing is present or not.
-constexpr char kPresent = 'X';
-constexpr char kAbsent = '.';
 
 // How the game draws the numbers of its game-over screen, and how they are read: the score in
 // near-black on white, the tokens in white on black, both cut into glyphs at blank columns with
@@ -65,7 +63,14 @@ class GameScreen {
     bool IsGameLocated() const;
     bool IsGameForeground() const;
     bool ActivateGameWindow();
+    // Whether our input reaches the browser; true while no browser is known.
+    bool BrowserTakesInput() const;
     bool HasBrowserWindow() const { return browserWindow_ != kNoWindow; }
+    // kOnChange (the default) gives the same readings as kEveryFrame at a fraction of the cost
+    // while the screen stands still.
+    void SetReadingMode(ReadingMode mode);
+    // Reads answered from the memory of the last one since the object was made.
+    std::uint64_t RepeatedReads() const { return repeatedReads_; }
     Point GetOrigin() const { return origin_; }
 
     // Locates the game and reads the state string, one character per slot, updating the board
@@ -85,6 +90,8 @@ class GameScreen {
     bool HomeIconFound() const { return browserAdjuster_.homeIconFound(); }
     // A newly found browser window is still waiting for its page-zoom reset.
     bool ZoomResetPending() const { return browserAdjuster_.zoomResetPending(); }
+    // The window manager keeps the browser at its size: the page is not the game's size.
+    bool BrowserSizeRefused() const { return browserAdjuster_.sizeKept(); }
     Point HomeIconPoint() const { return homeIconPoint_; }
     // The page's effective scale (screen pixels per game pixel) as last measured in this
     // browser; nothing before a measurement, after a browser change and after the zoom reset.
@@ -102,6 +109,18 @@ class GameScreen {
     const Image& CurrentFrame() const { return capture_.CurrentFrame(); }
 
   private:
+    // Everything of locating that comes before the capture: the browser window, its size and
+    // adjustment, the scan step. The area to search, or nothing when no capture is to be taken
+    // (the user holds the button, or there is no browser).
+    std::optional<Rect> LocatingArea();
+    // The anchors and the home icon in the frame just captured.
+    bool LocateInFrame(const Rect& area);
+    std::string ReadLocatedFrame(const Rect& area);
+    // Reads the frame into the state string and the board from the located origin.
+    void ReadFrame();
+    ReaderFields Fields() const;
+    ReaderStateView View(const ReaderFields& fields) const;
+
     void ForgetGame();
     void FindHomeIcon(int windowWidth);
     bool FindAnchor(const Rect& area);
@@ -122,7 +141,7 @@ class GameScreen {
     void ReadMenus();
     void ReadListScreen();
     void CaptureSlotImages();
-    int ReadNumber(const Rect& offsets, const NumberInk& ink);
+    int ReadNumber(const Rect& area, const NumberInk& ink);
 
     // A slot test in the slot's current rectangle; narrows the slot on a match.
     bool Finds(const SlotTest& test);
@@ -162,6 +181,12 @@ class GameScreen {
     std::string stateString_;
     std::array<Image, kStateSlotCount> slotImages_;
     tessaly::DisplayImage displayImage_;
+
+    ReadingMode readingMode_ = ReadingMode::kOnChange;
+    ReadingMemo memo_;
+    // False when the last read's answer came from more than its state and its frame.
+    bool answerDependsOnFrameOnly_ = true;
+    std::uint64_t repeatedReads_ = 0;
 };
 
 }  // namespace tessaly

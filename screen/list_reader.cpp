@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/game_layout.h"
 #include "res/resource_ids.h"
 #include "scrape/capture.h"
 #include "scrape/pixel_search.h"
@@ -15,15 +16,6 @@ namespace {
 constexpr int kListBarTemplate = resource_ids::kListBar;
 constexpr ColorTolerance kListBarTolerance{10};
 
-// The list area from the game origin; the blob search leaves out the strip at its foot, where
-// the page's own controls sit.
-Rect ListArea(Point origin) {
-    return {origin.x - 547, origin.y - 303, origin.x + 147, origin.y - 5};
-}
-Rect ListBlobArea(Point origin) {
-    return {origin.x - 547, origin.y - 303, origin.x + 147, origin.y - 30};
-}
-
 // The list page is navy; an entry without its bar is whatever stands out from it.
 constexpr Color kPageNavy = MakeColor(21, 50, 88);
 constexpr Color kWhite = 0xFFFFFF;
@@ -36,7 +28,7 @@ constexpr int kEntryMinimumExtent = 9;
 
 bool FindListPoints(const BoardReadContext& context, BoardModel& board, DisplayImage& display) {
     board.ListPoints.clear();
-    const Rect area = ListArea(context.origin);
+    const Rect area = game_layout::ListArea(context.origin);
     std::optional<Image> crop = context.capture.CaptureArea(context.window, area);
     if (!crop) {
         return false;
@@ -62,7 +54,7 @@ bool FindListPoints(const BoardReadContext& context, BoardModel& board, DisplayI
 
 bool FindListBlobs(const BoardReadContext& context, BoardModel& board, DisplayImage& display) {
     board.ListPoints.clear();
-    const Rect area = ListBlobArea(context.origin);
+    const Rect area = game_layout::ListBlobArea(context.origin);
     const std::optional<Image> crop = context.capture.CaptureArea(context.window, area);
     if (!crop) {
         return false;

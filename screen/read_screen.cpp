@@ -11,19 +11,6 @@ namespace {
 
 using namespace slot_tests;
 
-// Where the tools and the labels move to, from the origin, on the screens that place them
-// elsewhere.
-constexpr Rect kLowScatterSlot{-55, -118, 9, -65};  // Elite and Master boards are taller
-constexpr Rect kIntroTealSevenSlot{269, -66, 367, -28};
-constexpr Rect kRaisedTealFiveSlot{305, -229, 353, -192};
-// The part of the puzzle picture the solver compares pieces with, taken when play starts.
-constexpr Rect kStartSnapshotArea{223, -321, 522, -122};
-
-Rect FromOrigin(const Rect& offsets, Point origin) {
-    return {origin.x + offsets.left, origin.y + offsets.top, origin.x + offsets.right,
-            origin.y + offsets.bottom};
-}
-
 std::size_t Index(int position) {
     return static_cast<std::size_t>(position);
 }
@@ -31,12 +18,56 @@ std::size_t Index(int position) {
 }  // namespace
 
 std::string GameScreen::ReadScreen() {
-    if (!FindGameArea()) {
+    const std::optional<Rect> area = LocatingArea();
+    if (!area) {
+        // No capture this tick (the user's button, or no browser): the memory of the last read
+        // says nothing about what comes next.
+        memo_.Forget();
+        if (!gameFound_) {
+            return stateTemplate_;
+        }
+        if (IsMouseButtonDown(desktop_, false)) {
+            return stateString_;
+        }
+        ReadFrame();
+        return stateString_;
+    }
+    capture_.CaptureWindowFrame(browserWindow_);
+    // Areas of the desktop window are read live, not from the frame: nothing to remember.
+    if (readingMode_ == ReadingMode::kEveryFrame || browserWindow_ == desktop_.GetDesktopWindow()) {
+        memo_.Forget();
+        return ReadLocatedFrame(*area);
+    }
+    const ReaderFields before = Fields();
+    const ReadingMemo::Start start = memo_.Begin(capture_.CurrentFrame(), View(before));
+    if (memo_.Repeats(start)) {
+        ++repeatedReads_;
+        return memo_.Repeat(board_);
+    }
+    const std::string answer = ReadLocatedFrame(*area);
+    if (answerDependsOnFrameOnly_) {
+        const ReaderFields after = Fields();
+        memo_.Finish(start, capture_.CurrentFrame(), View(after), answer);
+    } else {
+        memo_.Forget();
+    }
+    return answer;
+}
+
+std::string GameScreen::ReadLocatedFrame(const Rect& area) {
+    answerDependsOnFrameOnly_ = true;
+    if (!LocateInFrame(area)) {
         return stateTemplate_;
     }
     if (IsMouseButtonDown(desktop_, false)) {
+        answerDependsOnFrameOnly_ = false;
         return stateString_;
     }
+    ReadFrame();
+    return stateString_;
+}
+
+void GameScreen::ReadFrame() {
     stateString_ = stateTemplate_;
     if (layoutCode_ == layouts::kPuzzleScreen) {
         ReadPuzzleScreen();
@@ -48,7 +79,29 @@ std::string GameScreen::ReadScreen() {
     }
     ReadMenus();
     CaptureSlotImages();
-    return stateString_;
+}
+
+ReaderFields GameScreen::Fields() const {
+    const WindowHandle resized = browserAdjuster_.resizedBrowser();
+    return {.browserWindow = browserWindow_,
+            .browserRect = browserRect_,
+            .previousBrowserRect = previousBrowserRect_,
+            .origin = origin_,
+            .slotRects = slotRects_,
+            .gameFound = gameFound_,
+            .layoutCode = layoutCode_,
+            .scanStep = scanStep_,
+            .anchorPoint = anchorPoint_,
+            .homeIconPoint = homeIconPoint_,
+            .homeIconFound = browserAdjuster_.homeIconFound(),
+            .zoomResetPending = browserAdjuster_.zoomResetPending(),
+            .resizedBrowser = resized,
+            .resizedBrowserAlive = resized != kNoWindow && desktop_.IsWindow(resized),
+            .stateString = stateString_};
+}
+
+ReaderStateView GameScreen::View(const ReaderFields& fields) const {
+    return {fields, board_, slotImages_, displayImage_};
 }
 
 void GameScreen::ReadPuzzleScreen() {
@@ -57,9 +110,9 @@ void GameScreen::ReadPuzzleScreen() {
         board_.PuzzleStarted = true;
     }
     if (board_.Difficulty >= kElite) {
-        slotRects_[Index(kScatter.slot)] = FromOrigin(kLowScatterSlot, origin_);
+        slotRects_[Index(kScatter.slot)] = game_layout::LowScatterSlot(origin_);
     }
-    if (Read(10, kScatter)) {
+    if (Read(kScatterSlot, kScatter)) {
         ResetBoard(board_);
     }
     // The dim grid and the bright lightning together mean the pieces wait in their heaps.
@@ -68,15 +121,15 @@ void GameScreen::ReadPuzzleScreen() {
         BuildPickupPoints(origin_, board_);
     }
 
-    slotRects_[19] = slotRects_[Index(kNavyBar.slot)];
-    Read(19, kNavyBar);  // game over
+    slotRects_[Index(kPlayAgainSlot)] = slotRects_[Index(kNavyBar.slot)];
+    Read(kPlayAgainSlot, kNavyBar);  // game over
     Read(2, kContinue);
     Read(1, kOk);
-    Read(21, kOrangeBar);
+    Read(kOrangeBarSlot, kOrangeBar);
 
     if (board_.PuzzleStarted) {
         if (board_.PiecesGathered && Finds(kGridOff)) {
-            Write(20, HighlightShown());
+            Write(kHighlightSlot, HighlightShown());
         }
         if (!board_.PiecesGathered && !Finds(kGridOn)) {
             Read(12, kLightningOff);
@@ -120,7 +173,7 @@ void GameScreen::ReadDifficulty() {
 void GameScreen::TakeStartSnapshot() {
     board_.StartSnapshot = Image();
     std::optional<Image> snapshot =
-        capture_.CaptureArea(browserWindow_, FromOrigin(kStartSnapshotArea, origin_));
+        capture_.CaptureArea(browserWindow_, game_layout::StartSnapshotArea(origin_));
     if (snapshot) {
         board_.StartSnapshot = std::move(*snapshot);
         board_.PuzzleStarted = true;
@@ -134,7 +187,7 @@ void GameScreen::ReadMenus() {
             Write(17, Finds(kContinueGame) || Finds(kBackToGame));
             break;
         case layouts::kIntroDialog:
-            slotRects_[Index(kTealSeven.slot)] = FromOrigin(kIntroTealSevenSlot, origin_);
+            slotRects_[Index(kTealSeven.slot)] = game_layout::IntroTealSevenSlot(origin_);
             Read(7, kTealSeven);
             break;
         case layouts::kModeDialog:
@@ -142,7 +195,7 @@ void GameScreen::ReadMenus() {
             Read(7, kTealSeven);
             // The mode dialog shows its first button higher when it has one more line of text.
             if (stateString_[5] != kPresent) {
-                slotRects_[Index(kTealFive.slot)] = FromOrigin(kRaisedTealFiveSlot, origin_);
+                slotRects_[Index(kTealFive.slot)] = game_layout::RaisedTealFiveSlot(origin_);
                 Read(5, kTealFive);
             }
             break;

@@ -6,6 +6,7 @@
 #include "base/geometry.h"
 #include "base/image.h"
 #include "base/resource_registry.h"
+#include "board/state_string.h"
 #include "platform/desktop.h"
 #include "res/resource_ids.h"
 #include "scrape/capture.h"
@@ -42,7 +43,7 @@ inline constexpr SlotTest kCup{6, {ids::kCup, 0}, 75, 11};
 inline constexpr SlotTest kTealSeven{7, {ids::kTealSevenBar, ids::kTealSevenBarLight}, 35, 10};
 inline constexpr SlotTest kNavyBar{8, {ids::kNavyBar, 0}, 35, 10};
 inline constexpr SlotTest kTealNine{9, {ids::kTealNineBar, ids::kTealNineBarLight}, 35, 10};
-inline constexpr SlotTest kOrangeBar{21, {ids::kOrangeBar, ids::kYellowBar}, 75, 11};
+inline constexpr SlotTest kOrangeBar{kOrangeBarSlot, {ids::kOrangeBar, ids::kYellowBar}, 75, 11};
 inline constexpr SlotTest kGreyKnob{24, {ids::kGreyKnob, 0}, 55, 20};
 inline constexpr SlotTest kThumbnail{15, {ids::kThumbnail, 0}, 75, 11};
 // The site's way back into the game has two wordings, each with its own click area; the
@@ -53,7 +54,7 @@ inline constexpr SlotTest kBackToGame{
     17, {ids::kBackToGame, ids::kBackToGameLight}, 55, 20, Rect{-70, -15, 70, 15}, true};
 
 // The puzzle screen's tools.
-inline constexpr SlotTest kScatter{10, {ids::kScatter, ids::kScatterDark}, 75, 11};
+inline constexpr SlotTest kScatter{kScatterSlot, {ids::kScatter, ids::kScatterDark}, 75, 11};
 inline constexpr SlotTest kLightningOn{11, {ids::kLightningBright, 0}, 65, 12};
 inline constexpr SlotTest kLightningOff{12, {ids::kLightningDim, 0}, 75, 10};
 inline constexpr SlotTest kGridOn{13, {ids::kGridBright, 0}, 65, 15};
@@ -73,7 +74,7 @@ struct ColorSlotTest {
     Color color;
     int tolerance;
 };
-inline constexpr ColorSlotTest kHighlight{20, MakeColor(253, 237, 120), 25};
+inline constexpr ColorSlotTest kHighlight{kHighlightSlot, MakeColor(253, 237, 120), 25};
 
 // The centre of the first of the test's templates found in the area (window coordinates) of
 // the current frame; nothing when none is, or when a template is not in the registry.

@@ -17,17 +17,12 @@ if [ -z "$page" ] || [ ! -f "$page" ]; then
     echo "no practice.html found; build the tessaly-practice-page target first" >&2
     exit 1
 fi
-chromium=$(command -v chromium || command -v chromium-browser || true)
-if [ -z "$chromium" ]; then
-    echo "Chromium is not installed (apt-get install chromium)" >&2
-    exit 1
-fi
+source scripts/practice_chromium.sh
 
 profile=$(mktemp -d "${TMPDIR:-/tmp}/tessaly-practice-profile.XXXXXX")
 trap 'rm -rf "$profile"' EXIT
 
-# --test-type hides the bar about unsupported flags, which would push the page down.
-"$chromium" --no-sandbox --disable-gpu --no-first-run --disable-background-networking \
-    --disable-component-update --disable-sync --test-type --user-data-dir="$profile" \
-    --window-size=848,600 --window-position=40,40 \
-    --app="file://$(realpath "$page")?difficulty=$difficulty&seed=$seed"
+start_practice_chromium "$profile" \
+    "file://$(realpath "$page")?difficulty=$difficulty&seed=$seed" /dev/stderr \
+    --window-position=40,40 || exit 1
+wait "$practice_chromium_pid"

@@ -16,6 +16,7 @@ shots=$5
 game_limit=900  # seconds for one game
 
 source "$(dirname "$0")/private_display.sh"
+source "$(dirname "$0")/practice_chromium.sh"
 pids=()
 workdir=$(mktemp -d "${TMPDIR:-/tmp}/tessaly-play.XXXXXX")
 cleanup() {
@@ -37,14 +38,10 @@ if [ -z "${DISPLAY:-}" ]; then
     sleep 1
 fi
 
-chromium=$(command -v chromium || command -v chromium-browser)
 echo "Opening the practice page in Chromium"
-# --test-type hides the bar about unsupported flags, which would push the page down.
-"$chromium" --no-sandbox --disable-gpu --no-first-run --disable-background-networking \
-    --disable-component-update --disable-sync --test-type --user-data-dir="$workdir/profile" \
-    --window-size=848,600 --window-position=40,40 \
-    --app="file://$page?difficulty=$difficulty&seed=$seed" >"$workdir/chromium.log" 2>&1 &
-pids+=($!)
+start_practice_chromium "$workdir/profile" "file://$page?difficulty=$difficulty&seed=$seed" \
+    "$workdir/chromium.log" --window-position=40,40 || exit 1
+pids+=("$practice_chromium_pid")
 poll_until 600 xdotool search --name '^Tessaly practice' ||
     { echo "the practice page did not open" >&2; exit 1; }
 

@@ -30,7 +30,9 @@ start_private_display() {  # [screen geometry, default 1280x800x24]
     # that connects during the reset is refused. The readiness probe below connects and leaves,
     # so openbox, started right after it, was now and then refused ("Failed to open the
     # display") and the tests went on with no window manager at all.
-    Xvfb -displayfd 3 -noreset -screen 0 "$geometry" -nolisten tcp 3>"$number_file" \
+    # -s 0: the server's screen saver would start after ten idle minutes, and Tessaly pauses
+    # play while it runs, as it does for a locked screen.
+    Xvfb -displayfd 3 -noreset -s 0 -screen 0 "$geometry" -nolisten tcp 3>"$number_file" \
         >/dev/null 2>&1 &
     private_display_server=$!
     poll_until 150 test -s "$number_file" || true
@@ -42,6 +44,9 @@ start_private_display() {  # [screen geometry, default 1280x800x24]
         return 1
     fi
     export DISPLAY=":$number"
+    # Programs started on the private display must not open on a developer's Wayland session
+    # instead (GTK and Chromium prefer the compositor when they find one).
+    unset WAYLAND_DISPLAY
     if ! poll_until 150 xprop -root; then
         echo "Xvfb did not answer on $DISPLAY" >&2
         stop_private_display

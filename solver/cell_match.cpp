@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/game_layout.h"
 #include "scrape/capture.h"
 #include "scrape/color_match.h"
 #include "scrape/template_search.h"
@@ -9,11 +10,9 @@
 namespace tessaly {
 namespace {
 
-// The Easy board on the preview's scale: 10 columns of 30 pixels, 5 rows of 40.
-constexpr int kColumns = 10;
-constexpr int kRows = 5;
-constexpr int kCellWidth = 30;
-constexpr int kCellHeight = 40;
+// Pieces are identified on the Easy board only, against its cells on the preview.
+constexpr int kColumns = game_layout::kGridColumns;
+constexpr int kRows = game_layout::GridShapeFor(kEasy).rows;
 constexpr int kCellCount = kColumns * kRows;
 
 // Pass p allows a colour difference of 30 + 5p per channel and 11 + p percent of mismatching
@@ -48,9 +47,7 @@ std::vector<CandidateCell> CandidateCells(const BoardSnapshot& board, const main
             if (!FitsBorder(piece, column, row) || !IsOpen(board.OpenCells, code)) {
                 continue;
             }
-            const Rect area{kCellWidth * column, kCellHeight * row,
-                            kCellWidth * column + kCellWidth - 1,
-                            kCellHeight * row + kCellHeight - 1};
+            const Rect area = game_layout::PreviewCell(kEasy, column, row);
             cells.push_back({code, RectCenter(area), CropBitmap(board.StartSnapshot, area)});
         }
     }

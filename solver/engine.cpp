@@ -10,19 +10,6 @@
 namespace tessaly {
 namespace {
 
-// State-string positions 0 to 19 are menu elements, in order of priority.
-constexpr int kMenuPositions = 20;
-// The scattered-pieces icon starts a new puzzle, so the tray-exchange history starts over.
-constexpr int kScatterIcon = 10;
-// The game's fallback elements, tried when tray exchanges stopped making progress.
-constexpr int kHighlight = 20;
-constexpr int kOrangeBar = 21;
-
-bool IsMarked(std::string_view state, int position) {
-    return static_cast<std::size_t>(position) < state.size() &&
-           state[static_cast<std::size_t>(position)] == 'X';
-}
-
 // Pictures and edge flags are left out: a re-read gives new pictures of the same pieces.
 bool SamePieces(const std::vector<mainType>& a, const std::vector<mainType>& b) {
     if (a.size() != b.size()) {
@@ -38,11 +25,11 @@ bool SamePieces(const std::vector<mainType>& a, const std::vector<mainType>& b) 
 }
 
 ActionList FallbackAnswer(std::string_view state) {
-    if (IsMarked(state, kHighlight)) {
-        return {kHighlight};
+    if (SlotPresent(state, kHighlightSlot)) {
+        return {kHighlightSlot};
     }
-    if (IsMarked(state, kOrangeBar)) {
-        return {kOrangeBar};
+    if (SlotPresent(state, kOrangeBarSlot)) {
+        return {kOrangeBarSlot};
     }
     return {};
 }
@@ -72,8 +59,8 @@ ActionList Engine::Decide(std::string_view state) {
     }
     const bool changed = BoardChanged();
 
-    for (int position = 0; position < kMenuPositions; ++position) {
-        if (IsMarked(state, position)) {
+    for (int position = 0; position < kMenuSlotCount; ++position) {
+        if (SlotPresent(state, position)) {
             return AnswerMenu(position);
         }
     }
@@ -103,7 +90,8 @@ ActionList Engine::Decide(std::string_view state) {
 }
 
 ActionList Engine::AnswerMenu(int position) {
-    if (position == kScatterIcon) {
+    // The scattered-pieces icon starts a new puzzle, so the tray-exchange history starts over.
+    if (position == kScatterSlot) {
         history_.LastOpenCount = -1;
         history_.RepeatCount = 0;
         ++historyResets_;

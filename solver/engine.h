@@ -12,6 +12,7 @@
 
 #include "base/random_source.h"
 #include "board/board_model.h"
+#include "board/state_string.h"
 #include "solver/search_result.h"
 
 namespace tessaly {
@@ -19,7 +20,6 @@ namespace tessaly {
 // An answer to one screen: empty, or one action code. Codes 0 to 21 click that element of the
 // state string; kMoveAction performs the board model's CurrentMove.
 using ActionList = std::vector<int>;
-constexpr int kMoveAction = 30;
 
 // Starts a search's work on a thread of its own and hands the thread over; throws
 // std::system_error when the system cannot create one, as std::jthread's constructor does.

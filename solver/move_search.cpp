@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "board/game_layout.h"
 #include "solver/cell_match.h"
 
 namespace tessaly {
@@ -55,10 +56,10 @@ std::optional<std::size_t> FirstPendingPickup(const BoardSnapshot& board) {
     return std::nullopt;
 }
 
-// The first three start pieces go onto the board; the rest gather at the top-right corner of
-// side area D.
+// What stands at the first pick-up points goes onto the board; the heaps gather at the top-right
+// corner of side area D.
 Point PickupDestination(const BoardRegions& regions, std::size_t k) {
-    if (k <= 2) {
+    if (k < game_layout::kBoardPickupCount) {
         return RectCenter(regions.BoardRect);
     }
     return {regions.SideRectD.right - 2, regions.SideRectD.top + 3};
@@ -179,23 +180,12 @@ SearchResult FindMove(const BoardSnapshot& board, const SearchHistory& history,
 }
 
 std::optional<Point> LastOpenCell(const std::vector<int>& openCells, int difficulty) {
-    constexpr int kColumns = 10;
-    constexpr int kCellWidth = 30;
-    int rowHeight = 40;
-    int rows = 5;
-    if (difficulty == kNormal || difficulty == kElite) {
-        rowHeight = 25;
-        rows = 8;
-    } else if (difficulty == kHard || difficulty == kMaster) {
-        rowHeight = 20;
-        rows = 10;
-    }
-    for (int column = kColumns - 1; column >= 0; --column) {
+    const int rows = game_layout::GridShapeFor(difficulty).rows;
+    for (int column = game_layout::kGridColumns - 1; column >= 0; --column) {
         for (int row = rows - 1; row >= 0; --row) {
-            const int code = column + kColumns * row;
+            const int code = column + game_layout::kGridColumns * row;
             if (std::find(openCells.begin(), openCells.end(), code) != openCells.end()) {
-                return RectCenter(kCellWidth * column, rowHeight * row,
-                                  kCellWidth * column + kCellWidth - 1, rowHeight * (row + 1) - 1);
+                return RectCenter(game_layout::PreviewCell(difficulty, column, row));
             }
         }
     }

@@ -3,21 +3,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "base/image.h"
+#include "app/bug_report_contents.h"
 
 namespace tessaly {
-
-// Everything a bug report holds; nothing of it leaves the machine.
-struct BugReportContents {
-    std::string description;     // the user's own words
-    std::string diagnosticLine;  // the screen the game showed and where, as the window shows it
-    std::string stateString;     // the last state string read
-    std::vector<std::string> recentEvents;  // the diagnostic log, oldest first
-    std::filesystem::path settingsFile;     // copied when it exists
-    Image lastFrame;                        // the last captured game frame; may be empty
-};
 
 // A new folder for one report under `parent`, named by the local time; a second report in the
 // same second gets a numbered name. Nothing when the folder cannot be made.

@@ -154,15 +154,40 @@ bool FakeDesktop::SetForegroundWindow(WindowHandle window) {
     if (topLevel == kNoWindow) {
         return false;
     }
+    const bool callerInFront = foreground_ == kNoWindow || !IsWindow(foreground_) ||
+                               GetWindowProgram(foreground_) == foregroundRule_.callerProgram;
+    if (foregroundRule_.grant == FakeForegroundRule::Grant::OnlyWhileCallerInFront &&
+        !callerInFront && topLevel != foreground_) {
+        ++refusedForegroundRequests_;
+        return false;
+    }
     foreground_ = topLevel;
     BringToFront(topLevel);
     return true;
+}
+
+void FakeDesktop::UserActivates(WindowHandle window) {
+    const WindowHandle topLevel = TopLevelOf(window);
+    if (topLevel != kNoWindow) {
+        foreground_ = topLevel;
+        BringToFront(topLevel);
+    }
+}
+
+bool FakeDesktop::InputReaches(WindowHandle window) const {
+    const Window* w = Find(TopLevelOf(window));
+    return w == nullptr || !w->aboveCallersIntegrity;
 }
 
 bool FakeDesktop::ResizeWindow(WindowHandle window, int width, int height) {
     Window* w = Find(window);
     if (w == nullptr || w->parent != kNoWindow) {
         return false;
+    }
+    ++resizeRequests_;
+    // The request itself succeeds; what becomes of it is the window manager's to decide.
+    if (w->keepsSize) {
+        return true;
     }
     w->rect.right = w->rect.left + width;
     w->rect.bottom = w->rect.top + height;
@@ -226,7 +251,7 @@ void FakeDesktop::DeliverMouse(FakeMouseAction action) {
         mouseCapture_ = kNoWindow;
     }
     const Window* w = Find(target);
-    if (w == nullptr || !w->content) {
+    if (w == nullptr || !w->content || !InputReaches(target)) {
         return;
     }
     const Rect area = *GetWindowRect(target);
@@ -287,7 +312,8 @@ int FakeDesktop::SendKeyInput(const KeyInput& input) {
         return 0;
     }
     inputLog_.push_back({FakeInputRecord::Kind::Key, tick_, {}, input, cursor_});
-    if (const Window* w = Find(foreground_); w != nullptr && w->content) {
+    if (const Window* w = Find(foreground_);
+        w != nullptr && w->content && InputReaches(foreground_)) {
         const std::shared_ptr<FakeWindowContent> content = w->content;
         content->OnKey(input);
     }
@@ -320,7 +346,9 @@ WindowHandle FakeDesktop::OpenWindow(const FakeWindowSpec& spec) {
                         .visible = spec.visible,
                         .minimized = spec.minimized,
                         .program = spec.program,
-                        .onOtherWorkspace = spec.onOtherWorkspace};
+                        .onOtherWorkspace = spec.onOtherWorkspace,
+                        .keepsSize = spec.keepsSize,
+                        .aboveCallersIntegrity = spec.aboveCallersIntegrity};
     stacking_.insert(stacking_.begin(), window);
     return window;
 }
@@ -385,6 +413,12 @@ void FakeDesktop::SetMinimized(WindowHandle window, bool minimized) {
 void FakeDesktop::SetOnOtherWorkspace(WindowHandle window, bool onOtherWorkspace) {
     if (Window* w = Find(window)) {
         w->onOtherWorkspace = onOtherWorkspace;
+    }
+}
+
+void FakeDesktop::SetKeepsSize(WindowHandle window, bool keepsSize) {
+    if (Window* w = Find(window)) {
+        w->keepsSize = keepsSize;
     }
 }
 

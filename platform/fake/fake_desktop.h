@@ -23,6 +23,23 @@ struct FakeWindowSpec {
     // Kept on a workspace (virtual desktop) the user does not see now: not on the screen, not
     // under any point, yet visible and not minimized to the queries, as the system reports it.
     bool onOtherWorkspace = false;
+    // The window manager keeps the window at its size, as a tiling one does with the windows it
+    // tiles: a resize request is accepted and changes nothing.
+    bool keepsSize = false;
+    // Owned by a program running at a higher integrity level than the caller (an elevated
+    // browser): input sent to it is reported as accepted, yet never arrives.
+    bool aboveCallersIntegrity = false;
+};
+
+// Whether the desktop grants the caller's requests to change the foreground window. Windows
+// grants them only to the program the user is working with: a program in the background is
+// refused (its request leaves the foreground as it is and flashes the window's taskbar button).
+struct FakeForegroundRule {
+    enum class Grant { Always, OnlyWhileCallerInFront };
+    Grant grant = Grant::Always;
+    // The program the requests come from, by GetWindowProgram's name; its windows in front
+    // make a request granted.
+    std::string callerProgram;
 };
 
 // A child window's place inside its parent, as distances from the parent's four edges, so the
@@ -63,6 +80,7 @@ class FakeDesktop : public Desktop {
     bool IsWindowVisible(WindowHandle window) const override;
     bool IsMinimized(WindowHandle window) const override;
     bool IsOnCurrentWorkspace(WindowHandle window) const override;
+    bool InputReaches(WindowHandle window) const override;
     // A child window belongs to its top-level window's program.
     std::string GetWindowProgram(WindowHandle window) const override;
     WindowHandle GetParent(WindowHandle window) const override;
@@ -70,6 +88,7 @@ class FakeDesktop : public Desktop {
     WindowHandle WindowFromPoint(Point screenPoint) const override;
     WindowHandle GetDesktopWindow() const override { return kDesktopWindow; }
     WindowHandle GetForegroundWindow() const override { return foreground_; }
+    // The program's request, subject to the foreground rule.
     bool SetForegroundWindow(WindowHandle window) override;
     bool ResizeWindow(WindowHandle window, int width, int height) override;
     std::optional<Image> CaptureScreen(const Rect& area) override;
@@ -79,6 +98,7 @@ class FakeDesktop : public Desktop {
     bool IsKeyDown(int virtualKey) const override;
     bool MouseButtonsSwapped() const override { return buttonsSwapped_; }
     Size PrimaryScreenSize() const override { return wallpaper_.size(); }
+    bool ScreenLocked() const override { return screenLocked_; }
     std::uint32_t TickCount() const override { return tick_; }
     void Sleep(std::uint32_t milliseconds) override;
 
@@ -92,8 +112,11 @@ class FakeDesktop : public Desktop {
     void SetVisible(WindowHandle window, bool visible);
     void SetMinimized(WindowHandle window, bool minimized);
     void SetOnOtherWorkspace(WindowHandle window, bool onOtherWorkspace);
+    void SetKeepsSize(WindowHandle window, bool keepsSize);
     void SetTitle(WindowHandle window, std::string title);
     void BringToFront(WindowHandle window);
+    // The user clicks a window: it comes to the front whatever the foreground rule says.
+    void UserActivates(WindowHandle window);
 
     // What the user does and how the machine is set up.
     void SetCursorPos(Point screenPoint) { cursor_ = screenPoint; }
@@ -101,6 +124,10 @@ class FakeDesktop : public Desktop {
     void SetButtonsSwapped(bool swapped) { buttonsSwapped_ = swapped; }
     void SetInputBlocked(bool blocked) { inputBlocked_ = blocked; }
     void SetCaptureFails(bool fails) { captureFails_ = fails; }
+    void SetScreenLocked(bool locked) { screenLocked_ = locked; }
+    void SetForegroundRule(FakeForegroundRule rule) { foregroundRule_ = std::move(rule); }
+    // Requests the foreground rule refused, so a test can tell a refusal from no request.
+    int refusedForegroundRequests() const { return refusedForegroundRequests_; }
     void SetTickCount(std::uint32_t tick) { tick_ = tick; }
     // Called after every Sleep with the new tick count, e.g. to let a fake game animate.
     void SetSleepObserver(std::function<void(std::uint32_t)> observer) {
@@ -115,6 +142,8 @@ class FakeDesktop : public Desktop {
     const std::vector<FakeInputRecord>& inputLog() const { return inputLog_; }
     void ClearInputLog() { inputLog_.clear(); }
     int captureCount() const { return captureCount_; }
+    // Resize requests made of top-level windows, kept or carried out.
+    int resizeRequests() const { return resizeRequests_; }
 
   private:
     static constexpr WindowHandle kDesktopWindow = 1;
@@ -130,6 +159,8 @@ class FakeDesktop : public Desktop {
         std::shared_ptr<FakeWindowContent> content;
         std::string program;  // top-level windows only
         bool onOtherWorkspace = false;
+        bool keepsSize = false;
+        bool aboveCallersIntegrity = false;  // top-level windows only
     };
 
     const Window* Find(WindowHandle window) const;
@@ -153,7 +184,11 @@ class FakeDesktop : public Desktop {
     bool buttonsSwapped_ = false;
     bool inputBlocked_ = false;
     bool captureFails_ = false;
+    bool screenLocked_ = false;
+    FakeForegroundRule foregroundRule_;
+    int refusedForegroundRequests_ = 0;
     int captureCount_ = 0;
+    int resizeRequests_ = 0;
     std::uint32_t tick_ = 100000;
     std::function<void(std::uint32_t)> sleepObserver_;
     std::vector<FakeInputRecord> inputLog_;

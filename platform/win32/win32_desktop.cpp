@@ -121,6 +121,16 @@ std::string Win32Desktop::GetWindowProgram(WindowHandle window) const {
     return window == kNoWindow ? std::string() : ProgramOfWindow(ToHwnd(window));
 }
 
+bool Win32Desktop::InputReaches(WindowHandle window) const {
+    // User interface privilege isolation: input to a window of a process at a higher integrity
+    // level is dropped, while SendInput still counts it sent. Unknown levels are given the
+    // benefit of the doubt: play is not stopped on a guess.
+    const std::optional<DWORD> own = OwnIntegrityLevel();
+    const std::optional<DWORD> theirs =
+        window == kNoWindow ? std::nullopt : IntegrityLevelOfWindow(ToHwnd(window));
+    return !own || !theirs || *theirs <= *own;
+}
+
 WindowHandle Win32Desktop::GetParent(WindowHandle window) const {
     // GetParent answers the owner for an owned top-level window (a dialog), which is not a
     // parent in the interface's sense; the ancestor query does not. The parent of a top-level
@@ -167,8 +177,18 @@ bool Win32Desktop::ResizeWindow(WindowHandle window, int width, int height) {
     if (!IsWindow(window)) {
         return false;
     }
-    return ::SetWindowPos(ToHwnd(window), nullptr, 0, 0, width, height,
-                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER) != FALSE;
+    const HWND hwnd = ToHwnd(window);
+    // A maximised window sized in place would stay maximised in name, shrunk into the screen's
+    // top-left corner; the user expects it back where they last placed it. So it is restored
+    // first, and sized at the caller's next look, which sees its restored frame. Both requests
+    // are the asynchronous forms, posted to the browser's own thread: a browser that does not
+    // answer never holds up the caller.
+    if (::IsZoomed(hwnd)) {
+        return ::ShowWindowAsync(hwnd, SW_SHOWNOACTIVATE) != FALSE;
+    }
+    return ::SetWindowPos(hwnd, nullptr, 0, 0, width, height,
+                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE |
+                              SWP_ASYNCWINDOWPOS) != FALSE;
 }
 
 std::optional<Image> Win32Desktop::CaptureScreen(const Rect& area) {

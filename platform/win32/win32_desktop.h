@@ -33,6 +33,8 @@ class Win32Desktop final : public Desktop {
     // foreground window afterwards. Windows grants the request only to a process that is itself
     // in the foreground (or was given the right by it), so a background caller gets false.
     bool SetForegroundWindow(WindowHandle window) override;
+    // Compares the integrity levels of this process and the window's.
+    bool InputReaches(WindowHandle window) const override;
     bool ResizeWindow(WindowHandle window, int width, int height) override;
 
     std::optional<Image> CaptureScreen(const Rect& area) override;

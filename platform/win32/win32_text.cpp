@@ -1,37 +1,19 @@
 #include "platform/win32/win32_text.h"
 
-#include <windows.h>
+#include "base/utf16.h"
 
 namespace tessaly {
 
+// wchar_t is Windows' UTF-16 unit; the conversion itself is written once, on char16_t.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+
 std::string Utf8FromWide(std::wstring_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int wideLength = static_cast<int>(text.size());
-    const int length =
-        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), wideLength, nullptr, 0, nullptr, nullptr);
-    if (length <= 0) {
-        return {};
-    }
-    std::string result(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), wideLength, result.data(), length, nullptr,
-                          nullptr);
-    return result;
+    return Utf8FromUtf16(std::u16string(text.begin(), text.end()));
 }
 
 std::wstring WideFromUtf8(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int narrowLength = static_cast<int>(text.size());
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), narrowLength, nullptr, 0);
-    if (length <= 0) {
-        return {};
-    }
-    std::wstring result(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), narrowLength, result.data(), length);
-    return result;
+    const std::u16string units = Utf16FromUtf8(text);
+    return std::wstring(units.begin(), units.end());
 }
 
 }  // namespace tessaly

@@ -69,8 +69,8 @@ X11ScreenGrabber::Segment* X11ScreenGrabber::SegmentOfSize(std::size_t bytes) {
     return segment_.get();
 }
 
-X11ScreenGrabber::SharedRead X11ScreenGrabber::ReadShared(const Rect& visible, Image& target,
-                                                          int targetX, int targetY) {
+X11ScreenGrabber::SharedRead X11ScreenGrabber::ReadShared(Drawable source, const Rect& visible,
+                                                          Image& target, int targetX, int targetY) {
     Display* display = connection_.display();
     const int screen = connection_.screen();
     const auto width = static_cast<unsigned int>(visible.Width());
@@ -89,8 +89,8 @@ X11ScreenGrabber::SharedRead X11ScreenGrabber::ReadShared(const Rect& visible, I
         return SharedRead::Refused;
     }
     ErrorTrap trap(display);
-    const bool read = XShmGetImage(display, connection_.root(), image.get(), visible.left,
-                                   visible.top, AllPlanes) != 0;
+    const bool read =
+        XShmGetImage(display, source, image.get(), visible.left, visible.top, AllPlanes) != 0;
     if (!read || trap.Failed()) {
         return SharedRead::Failed;
     }
@@ -99,10 +99,11 @@ X11ScreenGrabber::SharedRead X11ScreenGrabber::ReadShared(const Rect& visible, I
     return SharedRead::Done;
 }
 
-bool X11ScreenGrabber::ReadPlain(const Rect& visible, Image& target, int targetX, int targetY) {
+bool X11ScreenGrabber::ReadPlain(Drawable source, const Rect& visible, Image& target, int targetX,
+                                 int targetY) {
     // Its own trap: a failed read here may be retried, and must not fail the caller's trap.
     ErrorTrap trap(connection_.display());
-    XImagePtr image(XGetImage(connection_.display(), connection_.root(), visible.left, visible.top,
+    XImagePtr image(XGetImage(connection_.display(), source, visible.left, visible.top,
                               static_cast<unsigned int>(visible.Width()),
                               static_cast<unsigned int>(visible.Height()), AllPlanes, ZPixmap));
     if (!image || trap.Failed()) {
@@ -112,16 +113,32 @@ bool X11ScreenGrabber::ReadPlain(const Rect& visible, Image& target, int targetX
     return true;
 }
 
-bool X11ScreenGrabber::Read(const Rect& visible, Image& target, int targetX, int targetY) {
+bool X11ScreenGrabber::Read(Drawable source, const Rect& visible, Image& target, int targetX,
+                            int targetY) {
     if (sharedMemoryUsable_) {
-        if (ReadShared(visible, target, targetX, targetY) == SharedRead::Done) {
-            return true;
+        switch (ReadShared(source, visible, target, targetX, targetY)) {
+            case SharedRead::Done:
+                return true;
+            case SharedRead::Failed:
+                // A window of another depth or visual than the screen's, or one gone since:
+                // the plain request says which, and shared memory stays in use.
+                return ReadPlain(source, visible, target, targetX, targetY);
+            case SharedRead::Refused:
+                break;
         }
         // Once refused, always refused: do not pay for the attempt on every capture.
         sharedMemoryUsable_ = false;
         segment_.reset();
     }
-    return ReadPlain(visible, target, targetX, targetY);
+    return ReadPlain(source, visible, target, targetX, targetY);
+}
+
+bool X11ScreenGrabber::ReadWindow(Window window, const Rect& inWindow, Image& target, int targetX,
+                                  int targetY) {
+    if (inWindow.Width() <= 0 || inWindow.Height() <= 0) {
+        return true;
+    }
+    return Read(window, inWindow, target, targetX, targetY);
 }
 
 std::optional<Image> X11ScreenGrabber::Capture(const Rect& area) {
@@ -135,7 +152,7 @@ std::optional<Image> X11ScreenGrabber::Capture(const Rect& area) {
         area.bottom < knownScreen_->height) {
         Image picture(area.Width(), area.Height(), 0x000000);
         if (sharedMemoryUsable_) {
-            const SharedRead outcome = ReadShared(area, picture, 0, 0);
+            const SharedRead outcome = ReadShared(connection_.root(), area, picture, 0, 0);
             if (outcome == SharedRead::Done) {
                 return picture;
             }
@@ -143,7 +160,7 @@ std::optional<Image> X11ScreenGrabber::Capture(const Rect& area) {
                 sharedMemoryUsable_ = false;
                 segment_.reset();
             }
-        } else if (ReadPlain(area, picture, 0, 0)) {
+        } else if (ReadPlain(connection_.root(), area, picture, 0, 0)) {
             return picture;
         }
     }
@@ -159,7 +176,8 @@ std::optional<Image> X11ScreenGrabber::Capture(const Rect& area) {
     if (visible.Width() <= 0 || visible.Height() <= 0) {
         return picture;
     }
-    if (Read(visible, picture, visible.left - area.left, visible.top - area.top)) {
+    if (Read(connection_.root(), visible, picture, visible.left - area.left,
+             visible.top - area.top)) {
         return picture;
     }
     return std::nullopt;

@@ -26,6 +26,12 @@ class X11ScreenGrabber {
     // or inverted rectangle gives an empty picture. Nothing when the screen cannot be read.
     std::optional<Image> Capture(const Rect& area);
 
+    // The part of a window's own contents inside an inclusive rectangle of the window's
+    // coordinates (lying inside the window), copied into the target at a position. A server
+    // that keeps every window's contents apart (rootless Xwayland) can read a window where it
+    // cannot read the root. False when the read fails (unmapped or destroyed window).
+    bool ReadWindow(Window window, const Rect& inWindow, Image& target, int targetX, int targetY);
+
     bool usesSharedMemory() const { return sharedMemoryUsable_; }
 
   private:
@@ -45,9 +51,10 @@ class X11ScreenGrabber {
     };
 
     // Reads a rectangle that lies on the screen into the target at the given position.
-    bool Read(const Rect& visible, Image& target, int targetX, int targetY);
-    SharedRead ReadShared(const Rect& visible, Image& target, int targetX, int targetY);
-    bool ReadPlain(const Rect& visible, Image& target, int targetX, int targetY);
+    bool Read(Drawable source, const Rect& visible, Image& target, int targetX, int targetY);
+    SharedRead ReadShared(Drawable source, const Rect& visible, Image& target, int targetX,
+                          int targetY);
+    bool ReadPlain(Drawable source, const Rect& visible, Image& target, int targetX, int targetY);
     Segment* SegmentOfSize(std::size_t bytes);
 
     const X11Connection& connection_;

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "paint/canvas.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_render.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_render.h"
 
 namespace tessaly {
 namespace {

@@ -8,8 +8,8 @@
 #include "base/image.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/fake_window_content.h"
-#include "practice/game_play.h"
-#include "practice/page_scale.h"
+#include "practice/art/page_scale.h"
+#include "practice/game/game_play.h"
 
 namespace tessaly {
 

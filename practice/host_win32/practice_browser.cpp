@@ -26,10 +26,12 @@
 #include <vector>
 
 #include "base/image.h"
-#include "practice/game_play.h"
-#include "practice/screen_catalog.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_render.h"
+#include "base/utf16.h"
+#include "practice/game/game_play.h"
+#include "practice/screens/screen_catalog.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_render.h"
+#include "practice/title/progress_title.h"
 
 namespace tessaly {
 namespace {
@@ -58,15 +60,8 @@ struct Options {
 };
 
 std::wstring Widen(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                        length);
-    return wide;
+    const std::u16string units = Utf16FromUtf8(text);
+    return std::wstring(units.begin(), units.end());
 }
 
 Options ParseOptions() {
@@ -378,15 +373,7 @@ void PracticeBrowser::GameChanged() {
 }
 
 void PracticeBrowser::UpdateTitle() {
-    const GameProgress progress = game_.Progress();
-    std::string title = "Tessaly practice \xE2\x80\x94 game " +
-                        std::to_string(progress.gameNumber) + ", " +
-                        std::to_string(progress.piecesPlaced) + "/" +
-                        std::to_string(progress.pieceCount) + " placed";
-    if (progress.completed) {
-        title += ", completed";
-    }
-    const std::wstring wide = Widen(title + " - Chromium");
+    const std::wstring wide = Widen(FormatProgressTitle(game_.Progress().Title()) + " - Chromium");
     if (wide != title_) {
         title_ = wide;
         SetWindowTextW(browser_, title_.c_str());

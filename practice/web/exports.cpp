@@ -4,9 +4,10 @@
 // whenever tp_revision changes. Built as a WASI reactor: _initialize constructs the globals once.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "practice/game_play.h"
+#include "practice/game/game_play.h"
 
 #define TP_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -19,6 +20,7 @@ std::optional<PracticeGame> game;
 std::vector<std::uint8_t> rgba;
 int rgbaWidth = 0;
 int rgbaHeight = 0;
+std::string title;
 
 tessaly::GameProgress Progress() {
     return game ? game->Progress() : tessaly::GameProgress{};
@@ -105,4 +107,14 @@ TP_EXPORT(tp_progress_completed) int tp_progress_completed() {
 }
 TP_EXPORT(tp_progress_games_completed) int tp_progress_games_completed() {
     return Progress().gamesCompleted;
+}
+
+// The page's title, UTF-8, at tp_title() for tp_title_length() bytes; valid until the next
+// call of tp_title.
+TP_EXPORT(tp_title) const char* tp_title() {
+    title = tessaly::FormatProgressTitle(Progress().Title());
+    return title.data();
+}
+TP_EXPORT(tp_title_length) int tp_title_length() {
+    return static_cast<int>(title.size());
 }

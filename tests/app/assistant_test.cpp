@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "app/fake_front_end.h"
 #include "app/headless_loop.h"
 #include "config/temp_folder.h"
+#include "diagnostics/diagnostic_log.h"
 #include "platform/fake/fake_desktop.h"
 #include "res/program_resources.h"
 
@@ -72,9 +75,86 @@ TEST_F(AssistantTest, SizeChangesMoveTheTextSlots) {
         << "minimized";
 
     assistant_.OnSize({227, 328});
-    assistant_.OnCollapse();
+    assistant_.OnCommand(static_cast<int>(ControlId::Collapse));
     EXPECT_EQ(window_.ClientSize(), (Size{227, 96}));
     EXPECT_EQ(assistant_.Skin().SlotArea(SkinLayout::kClockSlot), (Bounds{168, 77, 59, 15}));
+}
+
+// The windows pass every button press and menu choice on by its id; the assistant tells them
+// apart.
+TEST_F(AssistantTest, ButtonsAndMenusReachTheirCommandsByTheirIds) {
+    struct Case {
+        const char* what;
+        int command;
+        bool taken;
+        std::string logged;  // the front end's last call, empty for none
+    };
+    const Case cases[] = {
+        {"About", static_cast<int>(MenuCommand::About), true, "RunAboutBox"},
+        {"options from the tray", static_cast<int>(MenuCommand::TrayOptions), true,
+         "RunOptionsDialog"},
+        {"AutoPlay without a game: taken, refused", static_cast<int>(ControlId::AutoPlay), true,
+         ""},
+        {"Show Hint without a game", static_cast<int>(ControlId::ShowHint), true, ""},
+        {"the board display is no button", static_cast<int>(ControlId::Display), false, ""},
+        {"unknown", 4242, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window_.log.clear();
+        EXPECT_EQ(assistant_.OnCommand(c.command), c.taken);
+        EXPECT_EQ(window_.log.empty() ? "" : window_.log.back(), c.logged);
+        EXPECT_FALSE(assistant_.Cycle().AutoPlayOn());
+    }
+    assistant_.OnCommand(static_cast<int>(ControlId::Collapse));
+    EXPECT_EQ(window_.ClientSize(), (Size{227, 96})) << "Collapse";
+}
+
+// Timers call the assistant back: none may be left running once it is gone, whichever the
+// front end started.
+TEST(AssistantLifeTest, NoTimerOutlivesTheAssistant) {
+    TempFolder folder;
+    FakeDesktop desktop;
+    HeadlessLoop loop{desktop};
+    SystemWallClock clock;
+    FakeMainWindow window;
+    auto assistant = std::make_unique<Assistant>(desktop,
+                                                 FrontEnd{.window = window,
+                                                          .skin = window,
+                                                          .display = window,
+                                                          .placement = window,
+                                                          .tray = window,
+                                                          .sound = window,
+                                                          .web = window,
+                                                          .support = window,
+                                                          .dialogs = window,
+                                                          .timers = loop,
+                                                          .pump = loop},
+                                                 PlacesIn(folder.path()), clock);
+    assistant->Start();
+    for (const TimerId id : {TimerId::HintWait, TimerId::KeepGameInFront, TimerId::TrayHide}) {
+        loop.StartTimer(id, 1000);
+    }
+    ASSERT_TRUE(loop.TimerRunning(TimerId::Monitor));
+    ASSERT_TRUE(loop.TimerRunning(TimerId::ClockEnable));
+
+    assistant.reset();
+    for (const TimerId id : kAllTimers) {
+        EXPECT_FALSE(loop.TimerRunning(id)) << static_cast<int>(id);
+    }
+}
+
+// A report made before any game was seen still says everything the program knows.
+TEST_F(AssistantTest, ABugReportHoldsWhatTheProgramKnowsNow) {
+    Diagnostics().Record(DiagnosticEvent::BrowserLost, {7});
+    const BugReportContents report = assistant_.BugReport();
+    EXPECT_EQ(report.description, "") << "the user's words are the window's to add";
+    EXPECT_EQ(report.settingsFile, folder_.path() / "Quenlo.ini");
+    EXPECT_EQ(report.stateString, std::string(31, '.'));
+    EXPECT_EQ(report.diagnosticLine, assistant_.Skin().SlotText(SkinLayout::kScreenInfoSlot));
+    EXPECT_EQ(report.recentEvents, Diagnostics().Lines());
+    EXPECT_FALSE(report.recentEvents.empty());
+    EXPECT_TRUE(report.lastFrame.empty());
 }
 
 // The pictures a front end lends, the user's overrides among them, are the ones drawn.

@@ -56,11 +56,13 @@ class ScriptedGame : public CycleGame {
     bool IsGameForeground() const override {
         return located_ && desktop_.GetForegroundWindow() == browser;
     }
-    void ActivateGameWindow() override {
+    bool ActivateGameWindow() override {
         activations.push_back(desktop_.TickCount());
-        desktop_.SetForegroundWindow(browser);
+        return desktop_.SetForegroundWindow(browser);
     }
+    bool GameTakesInput() const override { return desktop_.InputReaches(browser); }
     bool BrowserSettling() const override { return settling; }
+    bool BrowserSizeRefused() const override { return sizeRefused; }
     MoveRecord CurrentMove() const override { return move; }
     Rect DisplayArea() const override { return {0, 0, 630, 535}; }
 
@@ -120,6 +122,7 @@ class ScriptedGame : public CycleGame {
     std::string screen = StateWith({2});
     bool gameShown = true;
     bool settling = false;
+    bool sizeRefused = false;
     std::function<ActionList(std::string_view)> answer = [](std::string_view) {
         return ActionList{};
     };
@@ -196,28 +199,32 @@ class TickClock : public WallClock {
 class PlayCycleTest : public ::testing::Test {
   protected:
     static constexpr Rect kBrowserRect{0, 0, 900, 700};
+    static constexpr const char* kProgram = "Tessaly.exe";
     static constexpr Rect kMainWindowRect{950, 100, 950 + 235, 100 + 380};
     // The AutoPlay button at client (122, 234), 90 x 28; the frame is 3 wide and 26 high.
     static constexpr Point kOnAutoPlayButton{950 + 3 + 160, 100 + 26 + 248};
 
     PlayCycleTest() {
-        const WindowHandle main = desktop_.OpenWindow({.title = "Tessaly 4.0 - Pogo version",
-                                                       .className = "#32770",
-                                                       .rect = kMainWindowRect});
+        mainWindow_ = desktop_.OpenWindow({.title = "Tessaly 4.0 - Pogo version",
+                                           .className = "#32770",
+                                           .rect = kMainWindowRect,
+                                           .program = kProgram});
         pointer_.autoPlayButton =
-            desktop_.AddChildWindow(main, {.title = "AutoPlay",
-                                           .className = "Button",
-                                           .insetLeft = 3 + 122,
-                                           .insetTop = 26 + 234,
-                                           .insetRight = 235 - (3 + 122 + 90),
-                                           .insetBottom = 380 - (26 + 234 + 28)});
-        game_.browser = desktop_.OpenWindow(
-            {.title = "Practice", .className = "Chrome_WidgetWin_1", .rect = kBrowserRect});
+            desktop_.AddChildWindow(mainWindow_, {.title = "AutoPlay",
+                                                  .className = "Button",
+                                                  .insetLeft = 3 + 122,
+                                                  .insetTop = 26 + 234,
+                                                  .insetRight = 235 - (3 + 122 + 90),
+                                                  .insetBottom = 380 - (26 + 234 + 28)});
+        game_.browser = desktop_.OpenWindow({.title = "Practice",
+                                             .className = "Chrome_WidgetWin_1",
+                                             .rect = kBrowserRect,
+                                             .program = "chrome.exe"});
         desktop_.SetForegroundWindow(game_.browser);
         desktop_.SetCursorPos({400, 400});
 
         skin_.Initialize(SkinLayout::kSkinSize);
-        game_.playing = [this] { return cycle_.AutoPlayOn(); };
+        game_.playing = [this] { return cycle_.Acting(); };
         loop_.SetTimerHandler([this](TimerId id) {
             fired_.push_back({id, desktop_.TickCount()});
             cycle_.OnTimer(id);
@@ -247,6 +254,7 @@ class PlayCycleTest : public ::testing::Test {
     }
 
     FakeDesktop desktop_;
+    WindowHandle mainWindow_ = kNoWindow;
     FakeFrontEnd view_;
     SkinLayout skin_{view_};
     BoardDisplayModel display_{view_};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/play_cycle_fixture.h"
+#include "app/session_kind.h"
 
 namespace tessaly {
 namespace {
@@ -104,6 +105,52 @@ TEST_F(PlayCycleTest, ThePlayClockStartsAgainAtMidnightAfterADayOfPlay) {
     EXPECT_EQ(Slot(SkinLayout::kClockSlot), "00:00:00");
 }
 
+// A locked screen, or a running screen saver, pauses play: the list under way stops (its input
+// would wake the screen), nothing is read, clicked or brought to the front, and the play clock
+// stands still; once the screen is back, play goes on and the clock leaves the locked time out.
+TEST_F(PlayCycleTest, ALockedScreenPausesPlayWithTheClockStopped) {
+    game_.answer = [](std::string_view) { return ActionList{2, 3}; };
+    loop_.RunFor(PlayCycle::kClockEnableDelay);
+    const std::uint32_t start = Now();
+    PressAutoPlay();
+    // Locked right after the first action of the third list.
+    bool lockCame = false;
+    desktop_.SetSleepObserver([&](std::uint32_t) {
+        if (game_.performed.size() == 5 && !lockCame) {
+            lockCame = true;
+            desktop_.SetScreenLocked(true);
+        }
+    });
+    loop_.RunFor(8000);
+    ASSERT_TRUE(desktop_.ScreenLocked());
+    EXPECT_EQ(game_.performed.size(), 5u) << "the rest of the list is dropped";
+    const std::uint32_t lockedFor = Now() - game_.performed.back().tick;
+    const std::string clock = Slot(SkinLayout::kClockSlot);
+    const std::size_t reads = game_.reads.size();
+    EXPECT_EQ(Slot(SkinLayout::kStatusSlot), status_text::kScreenLocked);
+
+    desktop_.SetForegroundWindow(kNoWindow);
+    loop_.RunFor(20000);
+    EXPECT_EQ(game_.performed.size(), 5u);
+    EXPECT_EQ(game_.reads.size(), reads);
+    EXPECT_TRUE(game_.activations.empty()) << "nothing brought to the front";
+    EXPECT_EQ(Slot(SkinLayout::kClockSlot), clock);
+    EXPECT_TRUE(cycle_.AutoPlayOn()) << "paused, not ended";
+
+    desktop_.SetScreenLocked(false);
+    loop_.RunFor(5000);
+    EXPECT_GT(game_.performed.size(), 5u);
+    EXPECT_EQ(Slot(SkinLayout::kStatusSlot), status_text::kPlaying);
+    // The clock shows whole seconds once a second, and the pause is seen at the timers' ticks:
+    // a second either way. Counting the locked time would put it 20 seconds on.
+    const std::uint32_t locked = lockedFor + 20000;
+    const int played = static_cast<int>((Now() - start - locked) / 1000);
+    const std::string shown = Slot(SkinLayout::kClockSlot);
+    ASSERT_EQ(shown.size(), 8u) << shown;
+    EXPECT_EQ(shown.substr(0, 6), "00:00:");
+    EXPECT_NEAR(std::stoi(shown.substr(6)), played, 1) << "locked " << locked << " ms";
+}
+
 TEST(PlayClockText, CountsHoursOfTheDay) {
     using std::chrono::seconds;
     const struct {
@@ -187,13 +234,22 @@ TEST_F(PlayCycleTest, TheStatusLineFollowsTheCycle) {
     } steps[] = {
         {"browser found, game not drawn", [&] { game_.gameShown = false; },
          status_text::kSearching},
-        {"new browser settling", [&] { game_.settling = true; }, status_text::kSearchingSettling},
+        {"browser kept at its size", [&] { game_.sizeRefused = true; },
+         status_text::kBrowserSizeRefused},
+        {"new browser settling",
+         [&] {
+             game_.sizeRefused = false;
+             game_.settling = true;
+         },
+         status_text::kSearchingSettling},
         {"game located",
          [&] {
              game_.settling = false;
              game_.gameShown = true;
          },
          status_text::kMonitoring},
+        {"located, browser kept at its size", [&] { game_.sizeRefused = true; },
+         status_text::kBrowserSizeRefused},
         {"automatic play", [&] { PressAutoPlay(); }, status_text::kPlaying},
         {"search running", [&] { game_.searchMilliseconds = 2000; }, status_text::kThinking, 1000},
         // Noticed once the search has ended and a step reads the screen again.
@@ -235,6 +291,46 @@ TEST_F(PlayCycleTest, TheMonitorLeavesTheGameAloneWhileABugReportIsWritten) {
     desktop_.DestroyWindow(report);
     loop_.RunFor(500);
     EXPECT_EQ(game_.reads.size(), 1u);
+}
+
+// A Wayland session: browsers the user starts are out of sight until the program's own runs.
+class CountingNotice : public HiddenBrowsersNotice {
+  public:
+    bool hidden = true;
+    int shown = 0;
+    bool BrowsersMayBeHidden() const override { return hidden; }
+    void ShowExplanation() override { ++shown; }
+};
+
+TEST_F(PlayCycleTest, HiddenBrowsersAreSaidOnTheStatusLineAndExplainedOnce) {
+    CountingNotice notice;
+    PlayCycle cycle{{.timers = loop_,
+                     .game = game_,
+                     .pointer = pointer_,
+                     .clock = clock_,
+                     .desktop = desktop_,
+                     .skin = skin_,
+                     .display = display_,
+                     .statistics = statistics_,
+                     .settings = settings_,
+                     .hiddenBrowsers = &notice}};
+    loop_.SetTimerHandler([&](TimerId id) { cycle.OnTimer(id); });
+    cycle.ResetCycleFlags();
+    cycle.StartTimers();
+    desktop_.DestroyWindow(game_.browser);
+
+    loop_.RunFor(3000);
+    EXPECT_EQ(Slot(SkinLayout::kStatusSlot), kBrowsersHiddenStatus);
+    EXPECT_EQ(notice.shown, 1) << "once a run, not once a tick";
+
+    // The program's own browser runs in its nested server: nothing is hidden any more.
+    notice.hidden = false;
+    loop_.RunFor(1000);
+    EXPECT_EQ(Slot(SkinLayout::kStatusSlot), status_text::kGameNotFound);
+    notice.hidden = true;
+    loop_.RunFor(1000);
+    EXPECT_EQ(Slot(SkinLayout::kStatusSlot), kBrowsersHiddenStatus);
+    EXPECT_EQ(notice.shown, 1);
 }
 
 }  // namespace

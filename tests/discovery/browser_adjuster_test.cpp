@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "browser_scene.h"
+#include "diagnostics/diagnostic_log.h"
 
 namespace tessaly {
 namespace {
@@ -160,7 +162,93 @@ TEST(BrowserAdjusterTest, PageAreaReaches848By600InAtMostTwoCalls) {
             << c.page.width << "x" << c.page.height;
         const Rect window = desktop.GetWindowRect(browser.window).value();
         EXPECT_EQ((Point{window.left, window.top}), (Point{30, 40})) << "a resize never moves";
+        EXPECT_FALSE(adjuster.sizeKept());
     }
+}
+
+bool LogHas(const std::string& text) {
+    for (const std::string& line : Diagnostics().Lines()) {
+        if (line.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A tiling window manager keeps a tiled window at its size: one request, then the adjuster
+// says so and stops asking, until the size changes by other means (the user floats the window
+// or sizes it by hand), when sizing starts over.
+TEST(BrowserAdjusterTest, ABrowserKeptAtItsSizeGetsOneResizeUntilItsSizeChanges) {
+    FakeDesktop desktop;
+    Diagnostics().Clear();
+    BrowserAdjuster adjuster(desktop);
+    const ChromiumWindow browser = OpenChromiumWithPage(desktop, 0, 0, 900, 700);
+    desktop.SetKeepsSize(browser.window, true);
+    adjuster.AdjustBrowser(browser.window, false);
+    adjuster.SetHomeIconFound(true);
+
+    adjuster.AdjustBrowser(browser.window, false);
+    EXPECT_EQ(desktop.resizeRequests(), 1);
+    EXPECT_FALSE(adjuster.sizeKept()) << "not known before the next look";
+    for (int call = 0; call < 5; ++call) {
+        adjuster.AdjustBrowser(browser.window, false);
+    }
+    EXPECT_EQ(desktop.resizeRequests(), 1);
+    EXPECT_TRUE(adjuster.sizeKept());
+    EXPECT_TRUE(LogHas("browser size kept")) << "and the page's size: 900 x 700";
+    EXPECT_EQ(Diagnostics().EventsRecorded(), 1u) << "one line, not one a read";
+
+    // Floated and sized by hand: no longer the kept size, so sizing goes on to 848 x 600.
+    desktop.SetKeepsSize(browser.window, false);
+    desktop.ResizeWindow(browser.window, 1000, 800);
+    for (int call = 0; call < 3; ++call) {
+        adjuster.AdjustBrowser(browser.window, false);
+    }
+    EXPECT_FALSE(adjuster.sizeKept());
+    EXPECT_EQ(PageSize(desktop, browser), (Size{848, 600}));
+
+    // Another browser starts with a clean slate.
+    const ChromiumWindow other = OpenChromiumWithPage(desktop, 0, 0, 900, 700);
+    desktop.ResizeWindow(browser.window, 1000, 800);
+    desktop.SetKeepsSize(browser.window, true);
+    adjuster.AdjustBrowser(browser.window, false);
+    adjuster.AdjustBrowser(browser.window, false);
+    ASSERT_TRUE(adjuster.sizeKept());
+    adjuster.AdjustBrowser(other.window, false);
+    EXPECT_FALSE(adjuster.sizeKept());
+}
+
+// Chromium has render widgets besides the page: a hidden one for a page kept in the background
+// and one for docked DevTools, both ahead of the page in the child order. The page sized is the
+// one the user sees.
+TEST(BrowserAdjusterTest, TheVisiblePageIsSizedNotTheFirstRenderWidget) {
+    FakeDesktop desktop;
+    BrowserAdjuster adjuster(desktop);
+    const WindowHandle browser = desktop.OpenWindow({.title = "Pogo Games - Google Chrome",
+                                                     .className = "Chrome_WidgetWin_1",
+                                                     .rect = {0, 0, 1100, 1000},
+                                                     .program = "chrome.exe"});
+    const auto renderWidget = [&](int insetTop, int insetBottom) {
+        return desktop.AddChildWindow(browser, {.className = "Chrome_RenderWidgetHostHWND",
+                                                .insetLeft = kFrameInset,
+                                                .insetTop = insetTop,
+                                                .insetRight = kFrameInset,
+                                                .insetBottom = insetBottom});
+    };
+    const WindowHandle background = renderWidget(kToolbarInset, kFrameInset);
+    desktop.SetVisible(background, false);
+    const WindowHandle devTools = renderWidget(700, kFrameInset);  // docked below the page
+    const WindowHandle page = renderWidget(kToolbarInset, 1000 - 700);
+    adjuster.AdjustBrowser(browser, false);
+    adjuster.SetHomeIconFound(true);
+    for (int call = 0; call < 3; ++call) {
+        adjuster.AdjustBrowser(browser, false);
+    }
+    const Rect pageRect = desktop.GetWindowRect(page).value();
+    EXPECT_EQ((Size{pageRect.right - pageRect.left, pageRect.bottom - pageRect.top}),
+              (Size{848, 600}));
+    const Rect devToolsRect = desktop.GetWindowRect(devTools).value();
+    EXPECT_NE(devToolsRect.bottom - devToolsRect.top, 600);
 }
 
 TEST(BrowserAdjusterTest, ChromiumWithoutPageAreaIsLeftAlone) {

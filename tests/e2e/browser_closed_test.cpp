@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "e2e_fixture.h"
+#include "practice/title/progress_title.h"
 
 namespace tessaly {
 namespace {
@@ -25,9 +26,9 @@ TEST_F(BrowserClosedTest, EndsPlayWithGameNotFound) {
     // A piece placed shows in the page's title: then the puzzle is surely underway.
     ASSERT_TRUE(WaitFor(
         [&] {
-            const std::string title = desktop().GetWindowTitle(browser().Window());
-            return title.find("game 1, ") != std::string::npos &&
-                   title.find(", 0/") == std::string::npos;
+            const std::optional<ProgressTitle> progress =
+                ParseProgressTitle(desktop().GetWindowTitle(browser().Window()));
+            return progress && progress->game == 1 && progress->placed > 0;
         },
         std::chrono::seconds(120)))
         << desktop().GetWindowTitle(browser().Window()) << "\n"

@@ -58,15 +58,12 @@ std::unique_ptr<PracticeBrowser> PracticeBrowser::Open(const std::string& displa
         "file://" TESSALY_PRACTICE_PAGE "?difficulty=" + std::to_string(difficulty) +
         "&seed=" + std::to_string(seed);
     // --test-type hides the bar about unsupported flags, which would push the page down.
-    std::vector<std::string> command{Program(),
-                                     "--no-sandbox",
-                                     "--disable-gpu",
-                                     "--no-first-run",
+    std::vector<std::string> command{Program(), "--no-sandbox", "--disable-gpu", "--no-first-run",
                                      "--disable-background-networking",
-                                     "--disable-component-update",
-                                     "--disable-sync",
-                                     "--test-type",
-                                     "--user-data-dir=" + profile,
+                                     "--disable-component-update", "--disable-sync", "--test-type",
+                                     // On the private display even where the test runs inside
+                                     // a Wayland session, which Chromium would open instead.
+                                     "--ozone-platform=x11", "--user-data-dir=" + profile,
                                      "--window-position=40,40"};
     if (kind == PracticeWindow::App) {
         command.insert(command.end(), {"--window-size=848,600", "--app=" + url});

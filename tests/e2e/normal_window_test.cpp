@@ -1,5 +1,6 @@
 #include "discovery/browser_adjuster.h"
 #include "e2e_fixture.h"
+#include "practice/title/progress_title.h"
 
 namespace tessaly {
 namespace {
@@ -62,7 +63,10 @@ TEST_F(NormalWindowTest, PageBelowTheToolbarIsSizedToTheGameAndPlayed) {
     RecordSeconds("game_seconds", played.wallTime.count());
     EXPECT_EQ(played.exitStatus, 0) << played.output;
     EXPECT_NE(played.output.find("completed"), std::string::npos) << played.output;
-    EXPECT_EQ(desktop().GetWindowTitle(window).rfind("Tessaly practice — game 2", 0), 0u);
+    const std::string title = desktop().GetWindowTitle(window);
+    const std::optional<ProgressTitle> progress = ParseProgressTitle(title);
+    ASSERT_TRUE(progress.has_value()) << title;
+    EXPECT_EQ(progress->game, 2) << title;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
-#include <regex>
+#include <optional>
+#include <sstream>
+#include <string_view>
 
 #include "e2e_fixture.h"
+#include "practice/title/progress_title.h"
 
 namespace tessaly {
 namespace {
@@ -18,6 +21,24 @@ void PrintTo(const WholeGame& game, std::ostream* os) {
 
 class WholeGameTest : public PracticeE2eTest, public ::testing::WithParamInterface<WholeGame> {};
 
+// Whether the runner printed a page title of the given game before any of its pieces was placed.
+bool SawGameBegin(const std::string& output, int game) {
+    constexpr std::string_view kTitleLine = "title: ";
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find(kTitleLine);
+        if (at == std::string::npos) {
+            continue;
+        }
+        const std::optional<ProgressTitle> progress =
+            ParseProgressTitle(std::string_view(line).substr(at + kTitleLine.size()));
+        if (progress && progress->game == game && progress->placed == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // From the lobby through the finished puzzle to the next game's lobby, which the page's title
 // tells: the runner ends only once the game number has moved on.
 TEST_P(WholeGameTest, PlaysOneGameToTheNext) {
@@ -33,10 +54,12 @@ TEST_P(WholeGameTest, PlaysOneGameToTheNext) {
     RecordSeconds("game_seconds", result.wallTime.count());
     EXPECT_EQ(result.exitStatus, 0) << result.output;
     EXPECT_NE(result.output.find("completed"), std::string::npos) << result.output;
-    EXPECT_TRUE(std::regex_search(result.output, std::regex("title: .*game 2, 0/\\d+ placed")))
-        << result.output;
-    EXPECT_EQ(desktop().GetWindowTitle(browser().Window()).rfind("Tessaly practice — game 2", 0),
-              0u);
+    // The runner saw the next game begin, and the page still shows it.
+    EXPECT_TRUE(SawGameBegin(result.output, 2)) << result.output;
+    const std::string title = desktop().GetWindowTitle(browser().Window());
+    const std::optional<ProgressTitle> progress = ParseProgressTitle(title);
+    ASSERT_TRUE(progress.has_value()) << title;
+    EXPECT_EQ(progress->game, 2) << title;
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, WholeGameTest,

@@ -167,5 +167,68 @@ TEST(FakeDesktopTest, SleepAdvancesVirtualTimeAcrossTheWrap) {
     EXPECT_EQ(desktop.inputLog().back().key, (KeyInput{virtual_keys::kControl, false}));
 }
 
+// Windows' foreground lock: a request from a program in the background is refused and leaves
+// the foreground and the stacking order as they were; the user's own click always works.
+TEST(FakeDesktopTest, TheForegroundRuleRefusesACallerInTheBackground) {
+    struct Case {
+        const char* name;
+        FakeForegroundRule::Grant grant;
+        const char* programInFront;
+        bool granted;
+    };
+    const Case cases[] = {
+        {"AlwaysGrantsFromBehind", FakeForegroundRule::Grant::Always, "notepad.exe", true},
+        {"CallerInFront", FakeForegroundRule::Grant::OnlyWhileCallerInFront, "Tessaly.exe", true},
+        {"OtherProgramInFront", FakeForegroundRule::Grant::OnlyWhileCallerInFront, "notepad.exe",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeDesktop desktop(400, 300);
+        const WindowHandle browser =
+            desktop.OpenWindow({.rect = {0, 0, 200, 200}, .program = "chrome.exe"});
+        const WindowHandle front =
+            desktop.OpenWindow({.rect = {0, 0, 200, 200}, .program = c.programInFront});
+        desktop.SetForegroundRule({.grant = c.grant, .callerProgram = "Tessaly.exe"});
+        desktop.UserActivates(front);
+
+        EXPECT_EQ(desktop.SetForegroundWindow(browser), c.granted);
+        const WindowHandle expectedFront = c.granted ? browser : front;
+        EXPECT_EQ(desktop.GetForegroundWindow(), expectedFront);
+        EXPECT_EQ(desktop.TopLevelWindows().front(), expectedFront);
+        EXPECT_EQ(desktop.refusedForegroundRequests(), c.granted ? 0 : 1);
+
+        // Asking for the window already in front, and the user's click, are never refused.
+        EXPECT_TRUE(desktop.SetForegroundWindow(expectedFront));
+        desktop.UserActivates(browser);
+        EXPECT_EQ(desktop.GetForegroundWindow(), browser);
+    }
+}
+
+// An elevated program's window: the system reports our input accepted and delivers none of it.
+TEST(FakeDesktopTest, InputToAWindowAboveTheCallersIntegrityIsAcceptedAndDropped) {
+    FakeDesktop desktop(400, 300);
+    const WindowHandle elevated =
+        desktop.OpenWindow({.rect = {0, 0, 200, 200}, .aboveCallersIntegrity = true});
+    const WindowHandle page = desktop.AddChildWindow(elevated, {.title = "page"});
+    const auto content = std::make_shared<RecordingContent>(0x0000FF);
+    desktop.SetContent(page, content);
+    desktop.UserActivates(elevated);
+
+    EXPECT_FALSE(desktop.InputReaches(elevated));
+    EXPECT_FALSE(desktop.InputReaches(page));
+    EXPECT_EQ(desktop.SendMouseInput(
+                  {.dx = 16000, .dy = 16000, .flags = mouse_flags::kMove | mouse_flags::kAbsolute}),
+              1);
+    EXPECT_EQ(desktop.SendMouseInput({.flags = mouse_flags::kLeftDown}), 1);
+    EXPECT_EQ(desktop.SendMouseInput({.flags = mouse_flags::kLeftUp}), 1);
+    EXPECT_TRUE(content->events.empty());
+
+    const WindowHandle plain = desktop.OpenWindow({.rect = {0, 0, 200, 200}});
+    EXPECT_TRUE(desktop.InputReaches(plain));
+    desktop.DestroyWindow(plain);
+    EXPECT_TRUE(desktop.InputReaches(plain)) << "a window gone is not one that drops input";
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -1,4 +1,4 @@
-#include "practice/digit_font.h"
+#include "practice/art/digit_font.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Where the practice game's buttons take clicks: on their drawing only, and for the tools of
 // the tool bar on the one slot the reader clicks that look of the tool in.
-#include "practice/game_buttons.h"
+#include "practice/game/game_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "practice/game_flow.h"
-#include "practice/game_view.h"
-#include "practice/screen_art.h"
-#include "practice/screen_geometry.h"
-#include "practice/screen_layout.h"
+#include "practice/game/game_flow.h"
+#include "practice/game/game_view.h"
+#include "practice/screens/screen_art.h"
+#include "practice/screens/screen_geometry.h"
+#include "practice/screens/screen_layout.h"
 
 namespace tessaly {
 namespace {

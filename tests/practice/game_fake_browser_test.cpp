@@ -7,10 +7,10 @@
 
 #include "base/image_copy.h"
 #include "game_player.h"
-#include "practice/game_rules.h"
+#include "practice/game/game_rules.h"
 #include "practice/host/fake_browser.h"
-#include "practice/screen_geometry.h"
-#include "practice/screen_layout.h"
+#include "practice/screens/screen_geometry.h"
+#include "practice/screens/screen_layout.h"
 
 namespace tessaly {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "practice/game_flow.h"
-#include "practice/game_rules.h"
-#include "practice/screen_catalog.h"
-#include "practice/screen_geometry.h"
-#include "practice/screen_layout.h"
+#include "practice/game/game_flow.h"
+#include "practice/game/game_rules.h"
+#include "practice/screens/screen_catalog.h"
+#include "practice/screens/screen_geometry.h"
+#include "practice/screens/screen_layout.h"
 #include "screen_probe.h"
 #include "screen_reader_rules.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/geometry.h"
 #include "base/resource_registry.h"
-#include "practice/game_play.h"
+#include "practice/game/game_play.h"
 
 namespace tessaly {
 

@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "game_player.h"
-#include "practice/game_play.h"
-#include "practice/game_rules.h"
-#include "practice/puzzle_picture.h"
-#include "practice/screen_geometry.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_pieces.h"
-#include "practice/screen_puzzle_scene.h"
+#include "practice/art/puzzle_picture.h"
+#include "practice/game/game_play.h"
+#include "practice/game/game_rules.h"
+#include "practice/screens/screen_geometry.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_pieces.h"
+#include "practice/screens/screen_puzzle_scene.h"
 
 namespace tessaly {
 namespace {

@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "game_player.h"
-#include "practice/game_play.h"
-#include "practice/game_rules.h"
+#include "practice/game/game_play.h"
+#include "practice/game/game_rules.h"
 #include "res/program_resources.h"
 
 namespace tessaly {

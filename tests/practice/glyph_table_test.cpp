@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/fake/fake_desktop.h"
-#include "practice/digit_font.h"
+#include "practice/art/digit_font.h"
 #include "scrape/capture.h"
 #include "scrape/text_recog.h"
 #include "tools/glyph_table_generator/glyph_table_builder.h"

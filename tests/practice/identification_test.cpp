@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "practice/board_grid.h"
-#include "practice/jigsaw.h"
-#include "practice/picture_canvas.h"
-#include "practice/puzzle_picture.h"
+#include "practice/art/board_grid.h"
+#include "practice/art/jigsaw.h"
+#include "practice/art/picture_canvas.h"
+#include "practice/art/puzzle_picture.h"
 
 namespace tessaly {
 namespace {

@@ -1,12 +1,12 @@
-#include "practice/jigsaw.h"
+#include "practice/art/jigsaw.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "practice/picture_canvas.h"
-#include "practice/puzzle_picture.h"
+#include "practice/art/picture_canvas.h"
+#include "practice/art/puzzle_picture.h"
 
 namespace tessaly {
 namespace {

@@ -1,6 +1,6 @@
 // The practice page as a browser draws it at a display scale and page zoom, and the browser
 // window of the in-memory desktop that shows it so.
-#include "practice/page_scale.h"
+#include "practice/art/page_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 
 #include "base/image_copy.h"
 #include "game_player.h"
-#include "practice/game_rules.h"
+#include "practice/game/game_rules.h"
 #include "practice/host/fake_browser.h"
-#include "practice/screen_geometry.h"
-#include "practice/screen_layout.h"
+#include "practice/screens/screen_geometry.h"
+#include "practice/screens/screen_layout.h"
 
 namespace tessaly {
 namespace {

@@ -1,12 +1,12 @@
-#include "practice/puzzle_picture.h"
+#include "practice/art/puzzle_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "practice/board_grid.h"
-#include "practice/jigsaw.h"
-#include "practice/prng.h"
+#include "practice/art/board_grid.h"
+#include "practice/art/jigsaw.h"
+#include "practice/art/prng.h"
 
 namespace tessaly {
 namespace {

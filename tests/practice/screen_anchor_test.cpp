@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "practice/screen_catalog.h"
-#include "practice/screen_geometry.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_render.h"
+#include "practice/screens/screen_catalog.h"
+#include "practice/screens/screen_geometry.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_render.h"
 #include "res/program_resources.h"
 #include "screen_probe.h"
 #include "screen_reader_rules.h"

@@ -1,6 +1,6 @@
 // The whole elements the screens draw around templates: each holds its template pixel for
 // pixel, so the reader finds the template on the element.
-#include "practice/screen_art.h"
+#include "practice/screens/screen_art.h"
 
 #include <gtest/gtest.h>
 

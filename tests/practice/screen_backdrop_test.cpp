@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "practice/board_grid.h"
-#include "practice/puzzle_picture.h"
-#include "practice/screen_geometry.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_render.h"
+#include "practice/art/board_grid.h"
+#include "practice/art/puzzle_picture.h"
+#include "practice/screens/screen_geometry.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_render.h"
 #include "res/program_resources.h"
 #include "screen_probe.h"
 #include "screen_reader_rules.h"

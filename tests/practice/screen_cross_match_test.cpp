@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "practice/puzzle_picture.h"
-#include "practice/screen_art.h"
-#include "practice/screen_catalog.h"
-#include "practice/screen_geometry.h"
-#include "practice/screen_render.h"
+#include "practice/art/puzzle_picture.h"
+#include "practice/screens/screen_art.h"
+#include "practice/screens/screen_catalog.h"
+#include "practice/screens/screen_geometry.h"
+#include "practice/screens/screen_render.h"
 #include "res/program_resources.h"
 #include "screen_probe.h"
 #include "screen_reader_rules.h"

@@ -1,10 +1,12 @@
 // The reader's rectangles as the screens place elements by them, checked against the page
 // positions worked out independently for each family's origin.
-#include "practice/screen_geometry.h"
+#include "practice/screens/screen_geometry.h"
 
 #include <gtest/gtest.h>
 
-#include "practice/screen_layout.h"
+#include "board/difficulty.h"
+#include "board/game_layout.h"
+#include "practice/screens/screen_layout.h"
 
 namespace tessaly {
 namespace {
@@ -79,6 +81,68 @@ TEST(ScreenGeometryTest, AnchorPlacesFallInTheQuartersTheScanSearches) {
     }
     EXPECT_TRUE(PointInRect(lowerRight, PageToWindow(kListOrigin)));
     EXPECT_TRUE(PointInRect(HomeIconStrip(kBrowserWindowWidth), PageToWindow(kHomeIconCentre)));
+}
+
+// The program states the game's layout once for itself and the practice game states it from the
+// game's side; they must agree number for number, so a wrong number in either fails here.
+TEST(ScreenGeometryTest, TheProgramsLayoutIsThePracticeGames) {
+    const Point origins[] = {kPuzzleOrigin,   kGameOverOrigin,  kListOrigin, kIntroOrigin,
+                             kHomeIconCentre, Point{1000, 600}, Point{0, 0}};
+    for (const Point origin : origins) {
+        SCOPED_TRACE(testing::Message() << "origin " << origin.x << ", " << origin.y);
+        const SlotGeometry program = SetSlotRects(origin, false);
+        const SlotRects game = SlotRectsAt(origin);
+        for (std::size_t slot = 0; slot < game.size(); ++slot) {
+            EXPECT_EQ(program.slots[slot], game[slot]) << "slot " << slot;
+        }
+        const BoardRects board = BoardRectsAt(origin);
+        const PageRect rects[] = {
+            {"tray A", program.regions.TrayRectA, board.trayA},
+            {"board", program.regions.BoardRect, board.board},
+            {"tray C", program.regions.TrayRectC, board.trayC},
+            {"side D", program.regions.SideRectD, board.sideD},
+            {"side E", program.regions.SideRectE, board.sideE},
+            {"scatter low", game_layout::LowScatterSlot(origin), LowScatterSlotAt(origin)},
+            {"teal-5 raised", game_layout::RaisedTealFiveSlot(origin),
+             RaisedTealFiveSlotAt(origin)},
+            {"intro teal-7", game_layout::IntroTealSevenSlot(origin), IntroTealSevenSlotAt(origin)},
+            {"play area", game_layout::PlayArea(origin), PlayAreaAt(origin)},
+            {"preview", game_layout::StartSnapshotArea(origin), StartSnapshotAt(origin)},
+            {"list area", game_layout::ListArea(origin), ListAreaAt(origin)},
+            {"score", game_layout::ScoreArea(origin), ScoreAreaAt(origin)},
+            {"tokens", game_layout::TokensArea(origin), TokensAreaAt(origin)},
+        };
+        for (const PageRect& c : rects) {
+            EXPECT_EQ(c.actual, c.expected) << c.name;
+        }
+        EXPECT_EQ(program.regions.BoardOrigin, board.boardOrigin);
+        const auto gamePickups = PickupPointsAt(origin);
+        const auto programPickups = game_layout::PickupPoints(origin);
+        ASSERT_EQ(programPickups.size(), gamePickups.size());
+        for (std::size_t i = 0; i < gamePickups.size(); ++i) {
+            EXPECT_EQ(programPickups[i], gamePickups[i]) << "pick-up point " << i;
+        }
+    }
+
+    // The grid, cell by cell, on every difficulty; the program counts in play-area coordinates.
+    const Rect play = PlayAreaAt(kPuzzleOrigin);
+    ASSERT_EQ(game_layout::kGridColumns, kGridColumns);
+    for (const int difficulty : {kEasy, kNormal, kHard, kElite, kMaster}) {
+        const game_layout::GridShape program = game_layout::GridShapeFor(difficulty);
+        const GridShape game = GridShapeFor(difficulty);
+        EXPECT_EQ(program.rows, game.rows) << difficulty;
+        EXPECT_EQ(program.pitch, game.pitch) << difficulty;
+        EXPECT_EQ(program.threshold, game.threshold) << difficulty;
+        for (int column = 0; column < kGridColumns; ++column) {
+            for (int row = 0; row < game.rows; ++row) {
+                const Rect cell = game_layout::GridCell(difficulty, column, row);
+                EXPECT_EQ((Rect{cell.left + play.left, cell.top + play.top, cell.right + play.left,
+                                cell.bottom + play.top}),
+                          GridCellAt(kPuzzleOrigin, difficulty, column, row))
+                    << "difficulty " << difficulty << ", cell " << column << ", " << row;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "screen_probe.h"
 
-#include "practice/screen_layout.h"
-#include "practice/screen_render.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_render.h"
 #include "scrape/glyph_table.h"
 #include "scrape/pixel_search.h"
 #include "scrape/template_search.h"

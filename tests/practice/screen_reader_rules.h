@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/geometry.h"
-#include "practice/screen_model.h"
+#include "practice/screens/screen_model.h"
 #include "res/resource_ids.h"
 
 namespace tessaly::reader_rules {

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <vector>
 
+#include "board/game_layout.h"
 #include "board_test_scene.h"
 #include "screen/board_reader.h"
 
@@ -15,7 +16,7 @@ constexpr Color kPiece = MakeColor(200, 180, 40);
 constexpr Color kBlack = 0x000000;
 constexpr Color kWhite = 0xFFFFFF;
 
-const Rect kPlay = PlayArea(BoardScene::kOrigin);
+const Rect kPlay = game_layout::PlayArea(BoardScene::kOrigin);
 const Point kPlayCorner{kPlay.left, kPlay.top};
 
 // The reference shows the empty table; each test paints on it in play-area coordinates.

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "practice/jigsaw.h"
-#include "practice/screen_geometry.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_pieces.h"
-#include "practice/screen_puzzle_scene.h"
-#include "practice/screen_render.h"
+#include "practice/art/jigsaw.h"
+#include "practice/screens/screen_geometry.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_pieces.h"
+#include "practice/screens/screen_puzzle_scene.h"
+#include "practice/screens/screen_render.h"
 
 namespace tessaly {
 namespace {

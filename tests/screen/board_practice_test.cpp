@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/resource_registry.h"
+#include "board/game_layout.h"
 #include "board_practice_scene.h"
 #include "platform/fake/fake_desktop.h"
 #include "scrape/capture.h"
@@ -25,7 +26,7 @@ class PracticeBoardTest : public ::testing::TestWithParam<int> {
     // Reads `now` against a reference taken from `emptyTable`, the way the reader does once
     // both references exist.
     void Read(const PracticeBoard& practice) {
-        const Rect playArea = PlayArea(practice.origin);
+        const Rect playArea = game_layout::PlayArea(practice.origin);
         content_->SetPicture(practice.emptyTable);
         ASSERT_TRUE(capture_.CaptureWindowFrame(window_));
         board_.ReferenceImage = CropBitmap(capture_.CurrentFrame(), playArea);

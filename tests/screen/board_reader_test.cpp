@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "board/game_layout.h"
 #include "board_test_scene.h"
 
 namespace tessaly {
@@ -13,7 +14,7 @@ constexpr Color kTable = MakeColor(120, 90, 60);
 constexpr Color kPiece = MakeColor(200, 180, 40);
 constexpr Color kGlow = 0xEAFF00;  // red 0, green 255, blue 234
 
-const Rect kPlay = PlayArea(BoardScene::kOrigin);
+const Rect kPlay = game_layout::PlayArea(BoardScene::kOrigin);
 
 TEST(PlayAreaTest, SitsAtTheOriginsOffsetsAndMeasures631By536) {
     EXPECT_EQ(kPlay, (Rect{177, 61, 807, 596}));

@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "board/game_layout.h"
 #include "board_practice_scene.h"
-#include "practice/screen_catalog.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_render.h"
+#include "practice/screens/screen_catalog.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_render.h"
 #include "scrape/capture.h"
 #include "screen/board_reader.h"
 
@@ -62,7 +63,7 @@ TEST(InspectionTest, ListScreenGivesItsEntries) {
 
 TEST(InspectionTest, AReferencePictureHasTheBoardRead) {
     const PracticeBoard practice = MakePracticeBoard(1, 1, {0, 24, 79});
-    const Image reference = CropBitmap(practice.emptyTable, PlayArea(practice.origin));
+    const Image reference = CropBitmap(practice.emptyTable, game_layout::PlayArea(practice.origin));
     const InspectionReport report = InspectCapture(practice.now, reference);
 
     EXPECT_EQ(report.layout, 6);

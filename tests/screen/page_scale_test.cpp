@@ -1,6 +1,6 @@
 // The page's scale measured from captures of practice screens drawn as a browser draws them at
 // the display scales and page zooms people use.
-#include "practice/page_scale.h"
+#include "practice/art/page_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <string>
 
 #include "game_scene.h"
-#include "practice/screen_catalog.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_render.h"
+#include "practice/screens/screen_catalog.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_render.h"
 #include "screen/anchors.h"
 #include "screen/layouts.h"
 #include "screen/page_scale.h"

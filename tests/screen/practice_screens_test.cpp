@@ -6,10 +6,10 @@
 
 #include "game_scene.h"
 #include "paint/canvas.h"
-#include "practice/screen_art.h"
-#include "practice/screen_catalog.h"
-#include "practice/screen_layout.h"
-#include "practice/screen_render.h"
+#include "practice/screens/screen_art.h"
+#include "practice/screens/screen_catalog.h"
+#include "practice/screens/screen_layout.h"
+#include "practice/screens/screen_render.h"
 #include "screen/layouts.h"
 
 namespace tessaly {
@@ -112,7 +112,7 @@ TEST_P(PracticeScreenTest, ReadsAsTheCatalogSays) {
 // share of the points its click can take in that position's slot, in thousandths, that miss
 // the element's drawing: none for the buttons, whose slot the reader narrows around them or
 // which fill it; most of the slot for the tools and markers drawn at template size, which the
-// reader clicks anywhere in a slot it never narrows. practice/README.md lists the counts.
+// reader clicks anywhere in a slot it never narrows. practice/docs/play_rules.md lists the counts.
 struct ClickedElement {
     int position;
     std::vector<ElementKind> kinds;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game_scene.h"
-#include "practice/digit_font.h"
+#include "practice/art/digit_font.h"
 #include "screen_templates.h"
 
 namespace tessaly {

@@ -1,6 +1,6 @@
-#include "screen/slot_rects.h"
-
 #include <gtest/gtest.h>
+
+#include "board/game_layout.h"
 
 namespace tessaly {
 namespace {

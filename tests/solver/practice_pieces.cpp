@@ -1,10 +1,10 @@
 #include "practice_pieces.h"
 
-#include "practice/board_grid.h"
-#include "practice/jigsaw.h"
-#include "practice/jigsaw_layout.h"
-#include "practice/picture_canvas.h"
-#include "practice/puzzle_picture.h"
+#include "practice/art/board_grid.h"
+#include "practice/art/jigsaw.h"
+#include "practice/art/jigsaw_layout.h"
+#include "practice/art/picture_canvas.h"
+#include "practice/art/puzzle_picture.h"
 #include "scrape/capture.h"
 
 namespace tessaly::solver_test {

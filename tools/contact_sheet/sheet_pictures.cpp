@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "pictures/game_elements.h"
-#include "practice/screen_catalog.h"
-#include "practice/screen_render.h"
+#include "practice/screens/screen_catalog.h"
+#include "practice/screens/screen_render.h"
 
 namespace tessaly {
 namespace {

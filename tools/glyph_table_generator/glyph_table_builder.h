@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/image.h"
-#include "practice/digit_font.h"
+#include "practice/art/digit_font.h"
 
 namespace tessaly {
 

@@ -3,23 +3,29 @@
 // asked number of games is done, printing the status line and the title as they change.
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/assistant.h"
+#include "app/browser_launcher.h"
 #include "app/headless_loop.h"
 #include "app/null_front_end.h"
 #include "app/play_cycle.h"
 #include "app/program_start.h"
+#include "app/session_kind.h"
 #include "diagnostics/diagnostic_log.h"
+#include "platform/x11/linux_launch.h"
+#include "platform/x11/loopback_page_server.h"
 #include "platform/x11/x11_desktop.h"
-#include "practice_title.h"
+#include "practice/title/progress_title.h"
 #include "run_options.h"
 
 namespace tessaly {
@@ -59,12 +65,12 @@ class PracticeWatcher {
             if (!desktop_.IsWindow(window_)) {
                 return false;
             }
-            Note(ParsePracticeTitle(desktop_.GetWindowTitle(window_)));
+            Note(ParseProgressTitle(desktop_.GetWindowTitle(window_)));
             return true;
         }
         for (const WindowHandle window : desktop_.TopLevelWindows()) {
-            const std::optional<PracticeProgress> progress =
-                ParsePracticeTitle(desktop_.GetWindowTitle(window));
+            const std::optional<ProgressTitle> progress =
+                ParseProgressTitle(desktop_.GetWindowTitle(window));
             if (progress) {
                 window_ = window;
                 firstGame_ = progress->game;
@@ -87,7 +93,7 @@ class PracticeWatcher {
     }
 
   private:
-    void Note(const std::optional<PracticeProgress>& progress) {
+    void Note(const std::optional<ProgressTitle>& progress) {
         if (!progress) {
             return;
         }
@@ -101,19 +107,37 @@ class PracticeWatcher {
     const Desktop& desktop_;
     WindowHandle window_ = kNoWindow;
     int firstGame_ = 0;
-    PracticeProgress last_;
+    ProgressTitle last_;
     bool titleChanged_ = false;
+};
+
+// On a Wayland session: the status line says when browsers may be hidden, and the
+// explanation goes to the output.
+class PrintedHiddenBrowsersNotice : public HiddenBrowsersNotice {
+  public:
+    bool BrowsersMayBeHidden() const override { return true; }
+    void ShowExplanation() override {
+        std::printf("explanation: %s\n", BrowsersHiddenExplanation().c_str());
+        std::fflush(stdout);
+    }
 };
 
 class Runner {
   public:
-    Runner(X11Desktop& desktop, const RunOptions& options, const ProgramStart& program)
+    Runner(X11Desktop& desktop, const RunOptions& options, const ProgramStart& program,
+           HiddenBrowsersNotice* hiddenBrowsers)
         : desktop_(desktop),
           options_(options),
           loop_(desktop),
-          assistant_(program.MakeAssistant(desktop, frontEnd_.Lend(loop_, loop_), clock_)),
+          assistant_(program.MakeAssistant(desktop, Lent(hiddenBrowsers), clock_)),
           watcher_(desktop),
           startTick_(desktop.TickCount()) {}
+
+    FrontEnd Lent(HiddenBrowsersNotice* hiddenBrowsers) {
+        FrontEnd lent = frontEnd_.Lend(loop_, loop_);
+        lent.hiddenBrowsers = hiddenBrowsers;
+        return lent;
+    }
 
     int Run() {
         loop_.SetTimerHandler([this](TimerId id) { assistant_->OnTimer(id); });
@@ -193,7 +217,7 @@ class Runner {
             return;
         }
         lastAutoPlayTry_ = now;
-        assistant_->OnAutoPlay();
+        assistant_->OnCommand(static_cast<int>(ControlId::AutoPlay));
         if (assistant_->Cycle().AutoPlayOn()) {
             autoPlayPressed_ = true;
             Print("AutoPlay on");
@@ -274,7 +298,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessaly-headless: %s\n%s", whyNot.c_str(), kRunUsage);
         return kUsage;
     }
-    std::unique_ptr<X11Desktop> desktop = X11Desktop::Connect();
+    // On a Wayland session DISPLAY is Xwayland, which reads each window but not the screen.
+    const bool wayland = ClassifySession(ReadSessionVariables()) == SessionKind::Wayland;
+    std::unique_ptr<X11Desktop> desktop =
+        X11Desktop::Connect(nullptr, X11Desktop::CaptureMethod::SharedMemoryIfAvailable,
+                            wayland ? X11Desktop::ScreenSource::EachWindow
+                                    : X11Desktop::ScreenSource::RootWhereReadable);
     if (!desktop) {
         std::fprintf(stderr, "tessaly-headless: cannot open the X display (DISPLAY is %s)\n",
                      std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "unset");
@@ -288,7 +317,41 @@ int main(int argc, char** argv) {
                     pictures.glyphTableReplaced ? " and the glyph table" : "",
                     program.Places().overrideFolder.string().c_str());
     }
-    Runner runner(*desktop, *options, program);
+    // The practice page as the main window's command opens it: the same launcher, page server
+    // and nested server. On Wayland the run then reads and plays in the nested server.
+    LinuxLaunchServices launchServices;
+    std::unique_ptr<LoopbackPageServer> pageServer;
+    std::unique_ptr<X11Desktop> nested;
+    if (options->openPractice) {
+        const std::filesystem::path& page = program.Places().practicePage;
+        pageServer = page.empty() ? nullptr : LoopbackPageServer::Start(page);
+        if (!pageServer) {
+            std::fprintf(stderr, "tessaly-headless: no practice page to serve\n");
+            return kUsage;
+        }
+        const char* cache = std::getenv("XDG_CACHE_HOME");
+        const char* home = std::getenv("HOME");
+        BrowserLauncher launcher({.services = launchServices,
+                                  .profile = BrowserProfileFolder(cache != nullptr ? cache : "",
+                                                                  home != nullptr ? home : "")
+                                                 .value_or(std::filesystem::path()),
+                                  .nested = wayland,
+                                  .runningAsRoot = geteuid() == 0,
+                                  .nestedDisplayInUse = [&](const std::string& name) {
+                                      nested = X11Desktop::Connect(name.c_str());
+                                  }});
+        const LaunchOutcome outcome = launcher.Open(pageServer->Address() + "?difficulty=0");
+        if (outcome != LaunchOutcome::Started || (wayland && !nested)) {
+            std::fprintf(stderr, "tessaly-headless: %s\n",
+                         std::string(LaunchOutcomeText(outcome)).c_str());
+            return kUsage;
+        }
+        std::printf("opened %s%s\n", pageServer->Address().c_str(),
+                    nested ? " in the nested X server" : "");
+    }
+    PrintedHiddenBrowsersNotice notice;
+    Runner runner(nested ? *nested : *desktop, *options, program,
+                  wayland && !nested ? &notice : nullptr);
     const int status = runner.Run();
     if (options->trace) {
         // What led up to the end, however it came: browser, screens, actions, failures.

@@ -26,6 +26,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& argume
             options.monitorOnly = true;
         } else if (argument == "--trace") {
             options.trace = true;
+        } else if (argument == "--open-practice") {
+            options.openPractice = true;
         } else if (argument == "--cpu-report") {
             options.cpuReport = true;
         } else if (argument == "--games" || argument == "--seconds" || argument == "--speed") {

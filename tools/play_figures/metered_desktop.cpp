@@ -37,9 +37,16 @@ MeteredDesktop::Meter::~Meter() {
 }
 
 std::optional<Image> MeteredDesktop::CaptureScreen(const Rect& area) {
-    const Meter meter(*this);
-    ++captures_;
-    return inner_.CaptureScreen(area);
+    std::optional<Image> picture;
+    {
+        const Meter meter(*this);
+        ++captures_;
+        picture = inner_.CaptureScreen(area);
+    }
+    if (captureObserver_) {
+        captureObserver_(picture);
+    }
+    return picture;
 }
 
 int MeteredDesktop::SendMouseInput(const MouseInput& input) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "platform/desktop.h"
 
@@ -23,6 +25,10 @@ class MeteredDesktop : public Desktop {
     explicit MeteredDesktop(Desktop& inner) : inner_(inner) {}
 
     double WorldCpuSeconds() const { return worldCpuSeconds_; }
+    // Called with every capture as it is handed on, outside the meter: a test's look at the
+    // program between two reads, with the picture the next read will work from.
+    using CaptureObserver = std::function<void(const std::optional<Image>&)>;
+    void SetCaptureObserver(CaptureObserver observer) { captureObserver_ = std::move(observer); }
     std::uint64_t Captures() const { return captures_; }
 
     std::vector<WindowHandle> TopLevelWindows() const override { return inner_.TopLevelWindows(); }
@@ -90,6 +96,7 @@ class MeteredDesktop : public Desktop {
 
     Desktop& inner_;
     double worldCpuSeconds_ = 0;
+    CaptureObserver captureObserver_;
     std::uint64_t captures_ = 0;
     int depth_ = 0;
 };

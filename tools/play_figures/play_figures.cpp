@@ -8,10 +8,11 @@
 
 namespace tessaly {
 
-GameRun PlayOneGame(int difficulty, std::uint32_t seed, std::uint32_t limitMs) {
+GameRun PlayOneGame(int difficulty, std::uint32_t seed, std::uint32_t limitMs, ReadingMode mode) {
     const auto wallStart = std::chrono::steady_clock::now();
     GameRun run;
     PlaySession session(difficulty, seed);
+    session.Program().SetReadingMode(mode);
     if (!session.Start()) {
         return run;
     }
@@ -37,6 +38,35 @@ GameRun PlayOneGame(int difficulty, std::uint32_t seed, std::uint32_t limitMs) {
     run.boundMs = PacingBound(run.actions, settings.PlaySpeed);
     run.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return run;
+}
+
+WatchRun WatchStillGame(int difficulty, std::uint32_t seed, std::uint32_t watchMs,
+                        ReadingMode mode) {
+    WatchRun run;
+    PlaySession session(difficulty, seed);
+    session.Program().SetReadingMode(mode);
+    if (!session.Start()) {
+        return run;
+    }
+    session.PressAutoPlay();
+    const bool started =
+        session.RunUntil([&] { return session.Game().Progress().piecesPlaced >= 2; }, 10 * 60'000);
+    session.PressAutoPlay();
+    session.RunFor(5'000);  // the last step's waits, then only the monitor
+    run.located = started && !session.Program().Cycle().AutoPlayOn() &&
+                  session.Program().Screen().GameFound();
+    const std::uint32_t start = session.Now();
+    const double processCpuStart = ProcessCpuSeconds();
+    const double worldCpuStart = session.Metered().WorldCpuSeconds();
+    const std::uint64_t capturesStart = session.Metered().Captures();
+    const std::uint64_t repeatedStart = session.Program().Screen().RepeatedReads();
+    session.RunFor(watchMs);
+    run.virtualMs = session.Now() - start;
+    run.assistantCpuSeconds = ProcessCpuSeconds() - processCpuStart -
+                              (session.Metered().WorldCpuSeconds() - worldCpuStart);
+    run.captures = session.Metered().Captures() - capturesStart;
+    run.repeatedReads = session.Program().Screen().RepeatedReads() - repeatedStart;
     return run;
 }
 

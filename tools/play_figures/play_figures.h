@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "pacing_bound.h"
+#include "play_session.h"
 
 namespace tessaly {
 
@@ -22,7 +23,21 @@ struct GameRun {
     std::uint64_t captures = 0;
 };
 
-GameRun PlayOneGame(int difficulty, std::uint32_t seed, std::uint32_t limitMs);
+GameRun PlayOneGame(int difficulty, std::uint32_t seed, std::uint32_t limitMs,
+                    ReadingMode mode = ReadingMode::kOnChange);
+
+// The monitor alone on a located puzzle screen that does not change: play is switched off
+// after the first pieces, then `watchMs` of virtual time pass.
+struct WatchRun {
+    bool located = false;
+    std::uint32_t virtualMs = 0;
+    double assistantCpuSeconds = 0;
+    std::uint64_t captures = 0;
+    std::uint64_t repeatedReads = 0;
+};
+
+WatchRun WatchStillGame(int difficulty, std::uint32_t seed, std::uint32_t watchMs,
+                        ReadingMode mode);
 
 }  // namespace tessaly
 

@@ -25,7 +25,7 @@ std::chrono::system_clock::time_point DesktopWallClock::Now() const {
            std::chrono::milliseconds(desktop_.TickCount() - startTick_);
 }
 
-PlaySession::PlaySession(int difficulty, std::uint32_t seed)
+PlaySession::PlaySession(int difficulty, std::uint32_t seed, SearchTiming searchTiming)
     : game_(std::make_shared<PracticeGame>(difficulty, seed)),
       browser_(OpenPracticeBrowser(desktop_, game_, kBrowserAt)),
       frontEnd_(desktop_, kMainWindowAt),
@@ -33,18 +33,33 @@ PlaySession::PlaySession(int difficulty, std::uint32_t seed)
       clock_(desktop_) {
     RunGameOnDesktopClock(desktop_, game_);
     desktop_.SetForegroundWindow(browser_.window);
+    ThreadStarter startSearch = StartSearchThread;
+    if (searchTiming == SearchTiming::kBetweenEvents) {
+        searchGate_ = std::make_shared<SearchGate>();
+        startSearch = SearchGate::Starter(searchGate_);
+    }
     assistant_ = std::make_unique<Assistant>(metered_, frontEnd_.Lend(loop_, loop_),
-                                             PlacesWithoutSettings(), clock_);
+                                             PlacesWithoutSettings(), clock_, ProgramResources(),
+                                             GlyphTable(), std::move(startSearch));
     loop_.SetTimerHandler([this](TimerId id) { assistant_->OnTimer(id); });
     // The search runs on a thread of its own in real time; on virtual time the loop would
     // otherwise poll it through minutes of play before it has ended.
-    loop_.SetIdleHook([this] { assistant_->FinishSearch(); });
+    loop_.SetIdleHook([this] {
+        if (searchGate_) {
+            searchGate_->ReleaseStarted();
+        }
+        assistant_->FinishSearch();
+    });
 }
 
 PlaySession::~PlaySession() {
     // The loop's handlers point into the assistant.
     loop_.SetTimerHandler({});
     loop_.SetIdleHook({});
+    // The engine joins its search when it goes.
+    if (searchGate_) {
+        searchGate_->ReleaseAll();
+    }
 }
 
 bool PlaySession::Start(std::uint32_t limit) {
@@ -56,24 +71,25 @@ bool PlaySession::Start(std::uint32_t limit) {
         limit);
 }
 
-void PlaySession::Press(ControlId control, void (Assistant::*button)()) {
-    // Cursor on the button and the main window in front, as after a real click.
+void PlaySession::Press(ControlId control) {
+    // Cursor on the button and the main window in front, as after a real click; the press
+    // reaches the assistant as the windows pass it on, by the button's id.
     desktop_.SetCursorPos(frontEnd_.ButtonPoint(control));
     desktop_.SetForegroundWindow(frontEnd_.MainWindow());
-    loop_.Post([this, button] { ((*assistant_).*button)(); });
+    loop_.Post([this, control] { assistant_->OnCommand(static_cast<int>(control)); });
     loop_.PumpMessages();
 }
 
 void PlaySession::PressAutoPlay() {
-    Press(ControlId::AutoPlay, &Assistant::OnAutoPlay);
+    Press(ControlId::AutoPlay);
 }
 
 void PlaySession::PressPlayHint() {
-    Press(ControlId::PlayHint, &Assistant::OnPlayHint);
+    Press(ControlId::PlayHint);
 }
 
 void PlaySession::PressShowHint() {
-    Press(ControlId::ShowHint, &Assistant::OnShowHint);
+    Press(ControlId::ShowHint);
 }
 
 }  // namespace tessaly

@@ -11,8 +11,9 @@
 #include "headless_front_end.h"
 #include "metered_desktop.h"
 #include "platform/fake/fake_desktop.h"
-#include "practice/game_play.h"
+#include "practice/game/game_play.h"
 #include "practice/host/fake_browser.h"
+#include "search_gate.h"
 
 namespace tessaly {
 
@@ -33,12 +34,23 @@ class DesktopWallClock : public WallClock {
 // browser window and the assistant's main window beside it, the real reader, solver, executor
 // and play cycle, their timers on a headless loop, and time virtual: an hour of play passes in
 // seconds, as fast as the reading and the search allow.
+// How the assistant's searches run beside virtual time.
+enum class SearchTiming {
+    // On their own thread in real time, as in the program: the first poll finds a search ended
+    // or not depending on the machine.
+    kRealTime,
+    // Held until the loop goes idle, then run to their end before time moves on: every run
+    // with the same seed takes the same path.
+    kBetweenEvents,
+};
+
 class PlaySession {
   public:
     static constexpr Point kBrowserAt{0, 0};
     static constexpr Point kMainWindowAt{1000, 120};
 
-    PlaySession(int difficulty, std::uint32_t seed);
+    PlaySession(int difficulty, std::uint32_t seed,
+                SearchTiming searchTiming = SearchTiming::kRealTime);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
@@ -62,6 +74,7 @@ class PlaySession {
     FakeDesktop& Desktop() { return desktop_; }
     // The desktop as the assistant and the loop see it, with the CPU time the world spent.
     const MeteredDesktop& Metered() const { return metered_; }
+    MeteredDesktop& Metered() { return metered_; }
     PracticeGame& Game() { return *game_; }
     const PracticeGame& Game() const { return *game_; }
     WindowHandle Browser() const { return browser_.window; }
@@ -71,7 +84,7 @@ class PlaySession {
     HeadlessFrontEnd& MainWindow() { return frontEnd_; }
 
   private:
-    void Press(ControlId control, void (Assistant::*button)());
+    void Press(ControlId control);
 
     FakeDesktop desktop_;
     MeteredDesktop metered_{desktop_};
@@ -80,6 +93,7 @@ class PlaySession {
     HeadlessFrontEnd frontEnd_;
     HeadlessLoop loop_;
     DesktopWallClock clock_;
+    std::shared_ptr<SearchGate> searchGate_;  // with SearchTiming::kBetweenEvents
     std::unique_ptr<Assistant> assistant_;
 };
 

@@ -1,7 +1,7 @@
 #include "ui/win32/bug_report_window.h"
 
 #include "app/support_library.h"
-#include "ui/win32/win32_text.h"
+#include "platform/win32/win32_text.h"
 
 namespace tessaly {
 
@@ -22,7 +22,7 @@ void BugReportWindow::RegisterWindowClass() {
         dialogClass.hInstance = GetModuleHandleW(nullptr);
         dialogClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
         dialogClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        const std::wstring name = Widen(SupportLibrary::kBugReportWindowClass);
+        const std::wstring name = WideFromUtf8(SupportLibrary::kBugReportWindowClass);
         dialogClass.lpszClassName = name.c_str();
         return RegisterClassExW(&dialogClass) != 0;
     }();
@@ -35,14 +35,14 @@ std::optional<std::filesystem::path> BugReportWindow::Save() {
     std::wstring description(static_cast<std::size_t>(length) + 1, L'\0');
     GetWindowTextW(Item(kDescription), description.data(), length + 1);
     description.resize(static_cast<std::size_t>(length));
-    contents.description = Narrow(description);
+    contents.description = Utf8FromWide(description);
     const std::optional<std::filesystem::path> folder = MakeReportFolder(parentFolder_);
     std::wstring message;
     std::string error;
     if (!folder) {
         message = L"The report folder could not be made under " + parentFolder_.wstring();
     } else if (!WriteBugReport(*folder, contents, error)) {
-        message = L"Report incomplete (" + Widen(error) + L"): " + folder->wstring();
+        message = L"Report incomplete (" + WideFromUtf8(error) + L"): " + folder->wstring();
     } else {
         message = L"Report saved in " + folder->wstring();
         EnableWindow(Item(kSave), FALSE);

@@ -1,7 +1,7 @@
 #include "ui/win32/c_about_dlg.h"
 
 #include "app/window_resources.h"
-#include "ui/win32/win32_text.h"
+#include "platform/win32/win32_text.h"
 
 namespace tessaly {
 
@@ -17,7 +17,7 @@ BOOL CAboutDlg::OnInitDialog() {
                                    std::pair{ac::kTrademark, AboutBoxTexts::kTrademark}}) {
         SendDlgItemMessageW(hwnd(), id, WM_SETFONT, reinterpret_cast<WPARAM>(noticeFont_.get()),
                             TRUE);
-        SetDlgItemTextW(hwnd(), id, Widen(text).c_str());
+        SetDlgItemTextW(hwnd(), id, WideFromUtf8(text).c_str());
     }
     return TRUE;
 }
@@ -53,7 +53,7 @@ void CAboutDlg::PaintLinks() {
     for (const auto& [area, text] : {std::pair{areas.website, AboutBoxTexts::kWebsiteLink},
                                      std::pair{areas.contact, AboutBoxTexts::kContactLink}}) {
         RECT rect{area.x, area.y, area.Right(), area.Bottom()};
-        const std::wstring wide = Widen(text);
+        const std::wstring wide = WideFromUtf8(text);
         DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &rect,
                   DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
     }

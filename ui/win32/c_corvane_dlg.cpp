@@ -1,21 +1,19 @@
 #include "ui/win32/c_corvane_dlg.h"
 
+#include <wtsapi32.h>
+
 #include <filesystem>
 
 #include "app/skin_layout.h"
 #include "app/window_resources.h"
-#include "diagnostics/diagnostic_log.h"
+#include "platform/win32/win32_text.h"
+#include "res/resource_ids.h"
 #include "ui/win32/c_about_dlg.h"
-#include "ui/win32/win32_text.h"
+#include "ui/win32/single_instance.h"
 
 namespace tessaly {
 
 namespace {
-
-constexpr std::array kAllTimers = {
-    TimerId::TrayHide,        TimerId::Monitor,   TimerId::AutoPlayStep,
-    TimerId::PlayTimeLimit,   TimerId::PlayClock, TimerId::ClockEnable,
-    TimerId::KeepGameInFront, TimerId::HintWait,  TimerId::MoveWait};
 
 HICON LoadProgramIcon(int id, int width, int height) {
     return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
@@ -27,15 +25,7 @@ HICON LoadProgramIcon(int id, int width, int height) {
 CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
     : CSkinDialog(kTemplateId, SkinLayout::kSkinId),
       setup_(std::move(setup)),
-      support_(setup_.program.Places(), [this] {
-          const GameScreen& screen = assistant_->Screen();
-          return BugReportContents{
-              .diagnosticLine = assistant_->Skin().SlotText(SkinLayout::kScreenInfoSlot),
-              .stateString = screen.StateString(),
-              .recentEvents = Diagnostics().Lines(),
-              .settingsFile = setup_.program.Places().settingsFile,
-              .lastFrame = screen.CurrentFrame()};
-      }) {}
+      support_(setup_.program.Places(), [this] { return assistant_->BugReport(); }) {}
 
 CCorvaneDlg::~CCorvaneDlg() {
     Shutdown();
@@ -46,18 +36,19 @@ CCorvaneDlg::~CCorvaneDlg() {
     }
 }
 
-void CCorvaneDlg::StopTimers() {
-    for (const TimerId id : kAllTimers) {
-        timers_.StopTimer(id);
-    }
-}
-
 void CCorvaneDlg::Shutdown() {
-    // Timers and the display call into the assistant; neither may outlive it.
-    StopTimers();
+    // The display calls into the assistant and may not outlive it; the assistant stops its
+    // timers itself.
     display_.Detach();
     SetSkinLayout(nullptr);
     tray_.Remove();
+    if (sessionNotifications_) {
+        WTSUnRegisterSessionNotification(hwnd());
+        sessionNotifications_ = false;
+    }
+    if (hwnd() != nullptr) {
+        SingleInstance::UnmarkMainWindow(hwnd());
+    }
     assistant_.reset();
 }
 
@@ -67,6 +58,11 @@ BOOL CCorvaneDlg::OnInitDialog() {
     pump_.SetDialog(hwnd());
     support_.SetOwner(hwnd());
     tray_.Prepare(hwnd());
+    SingleInstance::MarkMainWindow(hwnd());
+    // Lock and unlock of this session come as WM_WTSSESSION_CHANGE; sleep comes to every
+    // top-level window as WM_POWERBROADCAST without asking.
+    sessionNotifications_ =
+        WTSRegisterSessionNotification(hwnd(), NOTIFY_FOR_THIS_SESSION) != FALSE;
     FrontEnd frontEnd{.window = *this,
                       .skin = *this,
                       .display = *this,
@@ -108,7 +104,35 @@ bool CCorvaneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     if (assistant_ == nullptr) {
         return false;
     }
+    // Registered messages have no constant value to switch on.
+    if (message == TrayIcon::TaskbarCreatedMessage()) {
+        tray_.OnTaskbarCreated();
+        result = 0;
+        return true;
+    }
+    if (message == SingleInstance::ComeForwardMessage()) {
+        // As the tray icon's double-click: out of the tray or the taskbar, and in front.
+        assistant_->OnTrayMessage(TrayIcon::kIconId, WM_LBUTTONDBLCLK);
+        result = 1;
+        return true;
+    }
     switch (message) {
+        case WM_WTSSESSION_CHANGE:
+            if (wParam == WTS_SESSION_LOCK || wParam == WTS_SESSION_UNLOCK) {
+                assistant_->OnSessionLocked(wParam == WTS_SESSION_LOCK);
+            }
+            result = 0;
+            return true;
+        case WM_POWERBROADCAST:
+            // A resume after an unattended wake comes as RESUMEAUTOMATIC alone; one the user
+            // woke brings RESUMESUSPEND as well. Either ends the sleep.
+            if (wParam == PBT_APMSUSPEND) {
+                assistant_->OnSuspended(true);
+            } else if (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND) {
+                assistant_->OnSuspended(false);
+            }
+            result = TRUE;
+            return true;
         case WM_PAINT:
             if (IsIconic(hwnd())) {
                 // Minimized without a taskbar button to draw on: the icon, centred.
@@ -166,22 +190,6 @@ bool CCorvaneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
 }
 
 void CCorvaneDlg::OnCommand(int command) {
-    switch (static_cast<ControlId>(command)) {
-        case ControlId::AutoPlay:
-            assistant_->OnAutoPlay();
-            return;
-        case ControlId::ShowHint:
-            assistant_->OnShowHint();
-            return;
-        case ControlId::PlayHint:
-            assistant_->OnPlayHint();
-            return;
-        case ControlId::Collapse:
-            assistant_->OnCollapse();
-            return;
-        default:
-            break;
-    }
     if (command == IDCANCEL) {
         // Escape: the modal run ends at once, as the dialog's cancel does.
         tray_.Remove();
@@ -195,9 +203,10 @@ void CCorvaneDlg::OnCommand(int command) {
 
 void CCorvaneDlg::SetWindowIcons() {
     if (largeIcon_ == nullptr) {
-        largeIcon_ = LoadProgramIcon(128, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
-        smallIcon_ =
-            LoadProgramIcon(128, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
+        largeIcon_ = LoadProgramIcon(resource_ids::kPuzzleIcon, GetSystemMetrics(SM_CXICON),
+                                     GetSystemMetrics(SM_CYICON));
+        smallIcon_ = LoadProgramIcon(resource_ids::kPuzzleIcon, GetSystemMetrics(SM_CXSMICON),
+                                     GetSystemMetrics(SM_CYSMICON));
     }
     SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_));
     SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
@@ -211,8 +220,8 @@ void CCorvaneDlg::AttachDisplay() {
 
 void CCorvaneDlg::LoadOptionIcons() {
     if (optionIcons_.play == nullptr) {
-        optionIcons_ = {.play = LoadProgramIcon(133, 16, 16),
-                        .browse = LoadProgramIcon(134, 16, 16)};
+        optionIcons_ = {.play = LoadProgramIcon(resource_ids::kPlayIcon, 16, 16),
+                        .browse = LoadProgramIcon(resource_ids::kFolderIcon, 16, 16)};
     }
 }
 
@@ -295,7 +304,7 @@ void CCorvaneDlg::ShowControl(ControlId control, bool shown) {
 
 void CCorvaneDlg::SetControlCaption(ControlId control, std::string_view caption) {
     // The buttons show pictures; the caption is their accessible name.
-    SetDlgItemTextW(hwnd(), static_cast<int>(control), Widen(caption).c_str());
+    SetDlgItemTextW(hwnd(), static_cast<int>(control), WideFromUtf8(caption).c_str());
 }
 
 void CCorvaneDlg::SetTopmost(bool topmost) {

@@ -90,7 +90,6 @@ class CCorvaneDlg : public CSkinDialog,
     void OnCommand(int command);
     // The client area at the skin's size in pixels, the board display over the skin's felt.
     void FitClientToSkin();
-    void StopTimers();
     void Shutdown();
 
     MainWindowSetup setup_;
@@ -105,6 +104,7 @@ class CCorvaneDlg : public CSkinDialog,
     HICON largeIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     CProgramOptions::Icons optionIcons_;
+    bool sessionNotifications_ = false;
     // Last: made once the window exists, gone before the views it uses.
     std::unique_ptr<Assistant> assistant_;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/window_resources.h"
-#include "ui/win32/win32_text.h"
+#include "platform/win32/win32_text.h"
 
 namespace tessaly {
 
@@ -31,7 +31,7 @@ BOOL CProgramOptions::OnInitDialog() {
                         reinterpret_cast<LPARAM>(icons_.play));
     HWND list = Item(oc::kPlayTime);
     for (const std::string_view item : OptionsModel::kPlayTimeItems) {
-        SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+        SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromUtf8(item).c_str()));
     }
     Show();
     return TRUE;
@@ -54,7 +54,7 @@ void CProgramOptions::Show() {
     SendDlgItemMessageW(hwnd(), oc::kPlayTime, CB_SETCURSEL,
                         static_cast<WPARAM>(model_.PlayTimeSelection()), 0);
     // Rewriting an unchanged edit box would move the caret under the user's typing.
-    const std::wstring sound = Widen(model_.SoundFile());
+    const std::wstring sound = WideFromUtf8(model_.SoundFile());
     const int length = GetWindowTextLengthW(Item(oc::kSoundFile));
     std::wstring shown(static_cast<std::size_t>(length) + 1, L'\0');
     GetDlgItemTextW(hwnd(), oc::kSoundFile, shown.data(), length + 1);
@@ -63,7 +63,7 @@ void CProgramOptions::Show() {
         SetDlgItemTextW(hwnd(), oc::kSoundFile, sound.c_str());
     }
     SendDlgItemMessageW(hwnd(), oc::kSpeedSlider, TBM_SETPOS, TRUE, model_.SpeedSliderPosition());
-    SetDlgItemTextW(hwnd(), oc::kSpeedGroup, Widen(model_.SpeedCaption()).c_str());
+    SetDlgItemTextW(hwnd(), oc::kSpeedGroup, WideFromUtf8(model_.SpeedCaption()).c_str());
     EnableWindow(Item(oc::kPlayTime), model_.PlayTimeListEnabled() ? TRUE : FALSE);
     for (const int id : {oc::kSoundFile, oc::kSoundPlay, oc::kSoundBrowse}) {
         EnableWindow(Item(id), model_.SoundControlsEnabled() ? TRUE : FALSE);
@@ -80,7 +80,8 @@ bool CProgramOptions::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
             if (reinterpret_cast<HWND>(lParam) == Item(oc::kSpeedSlider)) {
                 model_.MoveSpeedSlider(static_cast<std::int32_t>(
                     SendDlgItemMessageW(hwnd(), oc::kSpeedSlider, TBM_GETPOS, 0, 0)));
-                SetDlgItemTextW(hwnd(), oc::kSpeedGroup, Widen(model_.SpeedCaption()).c_str());
+                SetDlgItemTextW(hwnd(), oc::kSpeedGroup,
+                                WideFromUtf8(model_.SpeedCaption()).c_str());
                 result = 0;
                 return true;
             }
@@ -130,7 +131,7 @@ bool CProgramOptions::OnCommand(int id, int notification) {
             std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
             GetDlgItemTextW(hwnd(), oc::kSoundFile, text.data(), length + 1);
             text.resize(static_cast<std::size_t>(length));
-            model_.SetSoundFile(Narrow(text));
+            model_.SetSoundFile(Utf8FromWide(text));
             return true;
         }
         case oc::kSoundPlay:
@@ -159,18 +160,19 @@ bool CProgramOptions::OnCommand(int id, int notification) {
 
 void CProgramOptions::Browse() {
     std::vector<wchar_t> file(32768, L'\0');
-    const std::wstring initial = Widen(OptionsModel::kBrowseInitialName);
+    const std::wstring initial = WideFromUtf8(OptionsModel::kBrowseInitialName);
     initial.copy(file.data(), file.size() - 1);
-    const std::wstring extension = Widen(OptionsModel::kBrowseExtension);
+    const std::wstring extension = WideFromUtf8(OptionsModel::kBrowseExtension);
     OPENFILENAMEW open{};
     open.lStructSize = sizeof open;
-    open.hwndOwner = nullptr;
+    // Owned by the options dialog: modal to it, and above it rather than lost behind it.
+    open.hwndOwner = hwnd();
     open.lpstrFile = file.data();
     open.nMaxFile = static_cast<DWORD>(file.size());
     open.lpstrDefExt = extension.c_str();
     open.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     if (GetOpenFileNameW(&open)) {
-        model_.SetSoundFile(Narrow(file.data()));
+        model_.SetSoundFile(Utf8FromWide(file.data()));
     }
 }
 

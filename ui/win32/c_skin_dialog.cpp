@@ -1,6 +1,6 @@
 #include "ui/win32/c_skin_dialog.h"
 
-#include "ui/win32/win32_text.h"
+#include "platform/win32/win32_text.h"
 
 namespace tessaly {
 
@@ -117,7 +117,7 @@ void CSkinDialog::PaintSkin() {
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, RGB(0, 0, 0));
         for (std::size_t slot = 0; slot < SkinLayout::kSlotCount; ++slot) {
-            const std::wstring text = Widen(layout_->SlotText(slot));
+            const std::wstring text = WideFromUtf8(layout_->SlotText(slot));
             RECT area = ToRect(layout_->SlotArea(slot));
             if (!text.empty()) {
                 DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,

@@ -3,9 +3,9 @@
 #include <shellapi.h>
 
 #include "app/web_pages.h"
+#include "platform/win32/win32_text.h"
 #include "ui/win32/bug_report_window.h"
 #include "ui/win32/win32_services.h"
-#include "ui/win32/win32_text.h"
 
 namespace tessaly {
 

@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "app/window_resources.h"
-#include "ui/win32/win32_text.h"
+#include "platform/win32/win32_text.h"
+#include "res/resource_ids.h"
 
 namespace tessaly {
 
@@ -16,9 +17,9 @@ TrayIcon::~TrayIcon() {
 
 void TrayIcon::Prepare(HWND window) {
     if (icon_ == nullptr) {
-        icon_ = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(128),
-                                              IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                              GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+        icon_ = static_cast<HICON>(LoadImageW(
+            GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource_ids::kPuzzleIcon), IMAGE_ICON,
+            GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     }
     data_ = {};
     data_.cbSize = sizeof data_;
@@ -27,7 +28,7 @@ void TrayIcon::Prepare(HWND window) {
     data_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data_.uCallbackMessage = kCallbackMessage;
     data_.hIcon = icon_;
-    const std::wstring tip = Widen(window_caption::kTrayTip);
+    const std::wstring tip = WideFromUtf8(window_caption::kTrayTip);
     tip.copy(data_.szTip, std::size(data_.szTip) - 1);
 }
 
@@ -41,6 +42,18 @@ void TrayIcon::Remove() {
     if (shown_) {
         Shell_NotifyIconW(NIM_DELETE, &data_);
         shown_ = false;
+    }
+}
+
+UINT TrayIcon::TaskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
+void TrayIcon::OnTaskbarCreated() {
+    if (shown_) {
+        shown_ = false;
+        Add();
     }
 }
 

@@ -24,6 +24,11 @@ class TrayIcon {
     void Add();
     void Remove();
     bool Shown() const { return shown_; }
+    // The message Explorer broadcasts when its taskbar (re)starts: the icons it showed are gone
+    // and each program must add its own again.
+    static UINT TaskbarCreatedMessage();
+    // Shows the icon again if it was shown before the taskbar restarted.
+    void OnTaskbarCreated();
     // Menu 137's popup at the cursor, its bottom-right corner there, tracking the right
     // button; a chosen item comes to the window as WM_COMMAND.
     void ShowMenu() const;

@@ -3,7 +3,7 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
-#include "ui/win32/win32_text.h"
+#include "platform/win32/win32_text.h"
 
 namespace tessaly {
 
@@ -12,11 +12,11 @@ void Win32SoundPlayer::PlayOnce(const std::string& path) {
         return;
     }
     // SND_NODEFAULT: a missing file stays silent instead of playing the system's beep.
-    PlaySoundW(Widen(path).c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+    PlaySoundW(WideFromUtf8(path).c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
 }
 
 void ShellOpen(const std::string& target) {
-    ShellExecuteW(nullptr, L"open", Widen(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, L"open", WideFromUtf8(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void Win32WebOpener::OpenWebPage(WebPage page) {
@@ -58,7 +58,7 @@ std::string ExecutablePath() {
             GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length < path.size()) {
             path.resize(length);
-            return Narrow(path);
+            return Utf8FromWide(path);
         }
         path.resize(path.size() * 2);
     }

@@ -2,15 +2,17 @@
 
 #include <wx/app.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 
+#include "app/session_kind.h"
 #include "app/skin_layout.h"
 #include "app/startup.h"
+#include "app/web_pages.h"
 #include "app/window_resources.h"
-#include "diagnostics/diagnostic_log.h"
 #include "res/program_resources.h"
+#include "res/resource_ids.h"
 #include "ui/wx/c_about_dlg.h"
 #include "ui/wx/menus.h"
-#include "ui/wx/practice_launcher.h"
 #include "ui/wx/what_tessaly_sees.h"
 #include "ui/wx/wx_picture.h"
 
@@ -23,23 +25,18 @@ constexpr int kIconSize = 16;
 }  // namespace
 
 CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
-    : CSkinDialog(kCaption, SkinLayout::kSkinId),
+    : CSkinDialog(wxString::FromUTF8(window_caption::kMainWindow.data(),
+                                     window_caption::kMainWindow.size()),
+                  SkinLayout::kSkinId),
       setup_(std::move(setup)),
       timers_([this](TimerId id) {
           if (assistant_) {
               assistant_->OnTimer(id);
           }
       }),
-      support_(setup_.program.Places(),
-               [this] {
-                   const GameScreen& screen = assistant_->Screen();
-                   return BugReportContents{
-                       .diagnosticLine = assistant_->Skin().SlotText(SkinLayout::kScreenInfoSlot),
-                       .stateString = screen.StateString(),
-                       .recentEvents = Diagnostics().Lines(),
-                       .settingsFile = setup_.program.Places().settingsFile,
-                       .lastFrame = screen.CurrentFrame()};
-               }),
+      web_(setup_.openInOwnBrowser ? std::function<void()>([this] { OpenGamePage(); })
+                                   : std::function<void()>()),
+      support_(setup_.program.Places(), [this] { return assistant_->BugReport(); }),
       tray_([this](int mouse) { assistant_->OnTrayMessage(1, mouse); },
             [this](int command) { OnCommand(command); }) {
     support_.SetParent(this);
@@ -56,19 +53,16 @@ CCorvaneDlg::CCorvaneDlg(MainWindowSetup setup)
                       .support = support_,
                       .dialogs = *this,
                       .timers = timers_,
-                      .pump = pump_};
+                      .pump = pump_,
+                      .hiddenBrowsers = setup_.browsersMayBeHidden ? this : nullptr};
     assistant_ = setup_.program.MakeAssistant(setup_.desktop, frontEnd, clock_);
     SetSkinLayout(&assistant_->Skin());
     BindEvents();
 }
 
 CCorvaneDlg::~CCorvaneDlg() {
-    // Timers and the display call into the assistant; neither may outlive it.
-    for (const TimerId id : {TimerId::TrayHide, TimerId::Monitor, TimerId::AutoPlayStep,
-                             TimerId::PlayTimeLimit, TimerId::PlayClock, TimerId::ClockEnable,
-                             TimerId::KeepGameInFront, TimerId::HintWait, TimerId::MoveWait}) {
-        timers_.StopTimer(id);
-    }
+    // The display calls into the assistant and may not outlive it; the assistant stops its
+    // timers itself.
     if (display_ != nullptr) {
         display_->SetPainter(nullptr);
     }
@@ -81,18 +75,8 @@ void CCorvaneDlg::Start() {
 }
 
 void CCorvaneDlg::BindEvents() {
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { assistant_->OnAutoPlay(); },
-        static_cast<int>(ControlId::AutoPlay));
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { assistant_->OnShowHint(); },
-        static_cast<int>(ControlId::ShowHint));
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { assistant_->OnPlayHint(); },
-        static_cast<int>(ControlId::PlayHint));
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { assistant_->OnCollapse(); },
-        static_cast<int>(ControlId::Collapse));
+    // The four buttons and the menus carry their ids; the assistant tells them apart.
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { OnCommand(event.GetId()); });
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnCommand(event.GetId()); });
     Bind(wxEVT_CLOSE_WINDOW, &CCorvaneDlg::OnClose, this);
     // Collapse, the density rule and the window manager all change the size; the text slots
@@ -133,9 +117,61 @@ void CCorvaneDlg::OnCommand(int command) {
             ShowWhatTessalySees(this, *assistant_);
             break;
         case ExtraCommand::PracticeGame:
-            OpenPracticeGame(setup_.program.Places().practicePage);
+            OpenPracticePage();
             break;
     }
+}
+
+void CCorvaneDlg::OpenInOwnBrowser(std::string_view address) {
+    const LaunchOutcome outcome = setup_.openInOwnBrowser(address);
+    if (outcome != LaunchOutcome::Started) {
+        wxMessageBox(wxString::FromUTF8(std::string(LaunchOutcomeText(outcome))), "Tessaly",
+                     wxOK | wxICON_WARNING, this);
+    }
+}
+
+void CCorvaneDlg::OpenGamePage() {
+    const std::string address(PageAddress(WebPage::GamePage));
+    const LaunchOutcome outcome = setup_.openInOwnBrowser(address);
+    if (outcome == LaunchOutcome::Started) {
+        return;
+    }
+    // Where the user's own browsers are in sight, the default one still shows the game.
+    if (outcome == LaunchOutcome::NoBrowser && !setup_.browsersMayBeHidden) {
+        OpenInBrowser(address);
+        return;
+    }
+    wxMessageBox(wxString::FromUTF8(std::string(LaunchOutcomeText(outcome))), "Tessaly",
+                 wxOK | wxICON_WARNING, this);
+}
+
+void CCorvaneDlg::OpenPracticePage() {
+    const std::filesystem::path& page = setup_.program.Places().practicePage;
+    if (page.empty()) {
+        wxMessageBox("The practice game's page is not installed beside Tessaly.", "Tessaly",
+                     wxOK | wxICON_WARNING, this);
+        return;
+    }
+    if (!setup_.openInOwnBrowser) {
+        return;
+    }
+    std::string address = setup_.practiceAddress ? setup_.practiceAddress(page) : std::string();
+    if (address.empty()) {
+        address = "file://" + page.string();
+    }
+    OpenInOwnBrowser(address);
+}
+
+bool CCorvaneDlg::BrowsersMayBeHidden() const {
+    return setup_.browsersMayBeHidden && setup_.browsersMayBeHidden();
+}
+
+void CCorvaneDlg::ShowExplanation() {
+    // After the timer's handler: a modal dialog inside it would hold the monitor.
+    CallAfter([this] {
+        wxMessageBox(wxString::FromUTF8(BrowsersHiddenExplanation()), "Tessaly on Wayland",
+                     wxOK | wxICON_INFORMATION, this);
+    });
 }
 
 void CCorvaneDlg::OnClose(wxCloseEvent&) {
@@ -163,7 +199,8 @@ void CCorvaneDlg::LoadOptionIcons() {
         const Image* icon = ProgramIcon(id, kIconSize);
         return icon != nullptr ? ToWxBitmap(*icon) : wxBitmap();
     };
-    optionIcons_ = {.play = load(133), .browse = load(134)};
+    optionIcons_ = {.play = load(resource_ids::kPlayIcon),
+                    .browse = load(resource_ids::kFolderIcon)};
 }
 
 Size CCorvaneDlg::ClientSize() const {
@@ -190,7 +227,7 @@ WindowHandle CCorvaneDlg::MainWindow() const {
     if (mainWindow_ == kNoWindow || !setup_.desktop.IsWindow(mainWindow_)) {
         mainWindow_ = kNoWindow;
         for (const WindowHandle window : setup_.desktop.TopLevelWindows()) {
-            if (setup_.desktop.GetWindowTitle(window) == kCaption) {
+            if (setup_.desktop.GetWindowTitle(window) == window_caption::kMainWindow) {
                 mainWindow_ = window;
                 break;
             }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "app/assistant.h"
+#include "app/browser_launcher.h"
 #include "app/program_start.h"
 #include "platform/desktop.h"
 #include "ui/wx/c_program_options.h"
@@ -23,20 +27,29 @@ struct MainWindowSetup {
     // Where the program's files are and the pictures it reads the game with; borrowed for the
     // window's life.
     const ProgramStart& program;
+    // The program's own browser, for the game's page and the practice page; none: the game's
+    // page goes to the default browser and the practice page cannot be opened.
+    std::function<LaunchOutcome(std::string_view address)> openInOwnBrowser;
+    // The address the practice page is served at (see LoopbackPageServer); none, or an empty
+    // answer: its file:// address.
+    std::function<std::string(const std::filesystem::path& page)> practiceAddress;
+    // Whether browsers the user started may be out of sight (see HiddenBrowsersNotice); none:
+    // never.
+    std::function<bool()> browsersMayBeHidden;
 };
 
-// The main window, "Tessaly 4.0 - Pogo version": the skin, the board display, the four buttons,
-// menu 129 and the tray icon, as the views of the assistant behind it. Everything the assistant
-// decides arrives here through the front-end interfaces; every event of the window goes to it.
+// The main window (its caption is window_caption::kMainWindow): the skin, the board display, the
+// four buttons, menu 129 and the tray icon, as the views of the assistant behind it. Everything the
+// assistant decides arrives here through the front-end interfaces; every event of the window goes
+// to it.
 class CCorvaneDlg : public CSkinDialog,
                     public MainWindowHost,
                     public DisplayView,
                     public WindowPlacement,
                     public TrayView,
-                    public DialogHost {
+                    public DialogHost,
+                    public HiddenBrowsersNotice {
   public:
-    static constexpr const char* kCaption = "Tessaly 4.0 - Pogo version";
-
     explicit CCorvaneDlg(MainWindowSetup setup);
     ~CCorvaneDlg() override;
 
@@ -85,6 +98,10 @@ class CCorvaneDlg : public CSkinDialog,
     void RunOptionsDialog(OptionsModel& model) override;
     void RunAboutBox() override;
 
+    // HiddenBrowsersNotice
+    bool BrowsersMayBeHidden() const override;
+    void ShowExplanation() override;
+
   protected:
     wxWindow* Control(ControlId id) const override;
 
@@ -92,6 +109,10 @@ class CCorvaneDlg : public CSkinDialog,
     void BindEvents();
     void OnCommand(int command);
     void OnClose(wxCloseEvent& event);
+    // Opens an address in the program's own browser; a failure is shown to the user.
+    void OpenInOwnBrowser(std::string_view address);
+    void OpenGamePage();
+    void OpenPracticePage();
 
     MainWindowSetup setup_;
     SystemWallClock clock_;

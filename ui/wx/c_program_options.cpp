@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "app/window_resources.h"
+#include "res/resource_ids.h"
 #include "ui/wx/dialog_builder.h"
 #include "ui/wx/tray_icon.h"
 
@@ -18,13 +19,11 @@ namespace tessaly {
 
 namespace {
 
-int Id(OptionsControl control) {
-    return static_cast<int>(control);
-}
+namespace oc = options_control;
 
 template <typename Control>
-Control* Get(wxDialog& dialog, OptionsControl id) {
-    return dynamic_cast<Control*>(dialog.FindWindow(Id(id)));
+Control* Get(wxDialog& dialog, int id) {
+    return dynamic_cast<Control*>(dialog.FindWindow(id));
 }
 
 }  // namespace
@@ -42,21 +41,22 @@ CProgramOptions::CProgramOptions(wxWindow* parent, OptionsModel& model, const Ic
 }
 
 void CProgramOptions::Build(const Icons& icons) {
-    BuildDialog(*this, OptionsDialog(), {{133, icons.play}, {134, icons.browse}});
-    alwaysOnTop_ = Get<wxCheckBox>(*this, OptionsControl::AlwaysOnTop);
-    alwaysHint_ = Get<wxCheckBox>(*this, OptionsControl::AlwaysHint);
-    minimizeToTray_ = Get<wxCheckBox>(*this, OptionsControl::MinimizeToTray);
+    BuildDialog(*this, OptionsDialog(),
+                {{resource_ids::kPlayIcon, icons.play}, {resource_ids::kFolderIcon, icons.browse}});
+    alwaysOnTop_ = Get<wxCheckBox>(*this, oc::kAlwaysOnTop);
+    alwaysHint_ = Get<wxCheckBox>(*this, oc::kAlwaysHint);
+    minimizeToTray_ = Get<wxCheckBox>(*this, oc::kMinimizeToTray);
     // Without a notification area the window only ever minimizes onto the taskbar: the box shows
     // the saved choice, kept for a desktop that has one, but offers nothing to change here.
     minimizeToTray_->Enable(TrayIcon::Available());
-    alwaysPlayAgain_ = Get<wxCheckBox>(*this, OptionsControl::AlwaysPlayAgain);
-    playTime_ = Get<wxChoice>(*this, OptionsControl::PlayTime);
-    playSound_ = Get<wxCheckBox>(*this, OptionsControl::PlaySoundOnStart);
-    soundFile_ = Get<wxTextCtrl>(*this, OptionsControl::SoundFile);
-    playButton_ = Get<wxBitmapButton>(*this, OptionsControl::PlaySound);
-    browseButton_ = Get<wxBitmapButton>(*this, OptionsControl::Browse);
-    speedGroup_ = Get<wxStaticBox>(*this, OptionsControl::SpeedGroup);
-    speed_ = Get<wxSlider>(*this, OptionsControl::Speed);
+    alwaysPlayAgain_ = Get<wxCheckBox>(*this, oc::kAlwaysPlayAgain);
+    playTime_ = Get<wxChoice>(*this, oc::kPlayTime);
+    playSound_ = Get<wxCheckBox>(*this, oc::kPlaySoundOnStart);
+    soundFile_ = Get<wxTextCtrl>(*this, oc::kSoundFile);
+    playButton_ = Get<wxBitmapButton>(*this, oc::kSoundPlay);
+    browseButton_ = Get<wxBitmapButton>(*this, oc::kSoundBrowse);
+    speedGroup_ = Get<wxStaticBox>(*this, oc::kSpeedGroup);
+    speed_ = Get<wxSlider>(*this, oc::kSpeedSlider);
     for (const std::string_view item : OptionsModel::kPlayTimeItems) {
         playTime_->Append(wxString::FromUTF8(item.data(), item.size()));
     }
@@ -105,7 +105,7 @@ void CProgramOptions::Build(const Icons& icons) {
             model_.Default();
             ShowModel();
         },
-        Id(OptionsControl::Default));
+        oc::kDefault);
     Bind(
         wxEVT_BUTTON,
         [this](wxCommandEvent&) {

@@ -3,6 +3,7 @@
 #include "app/menu_commands.h"
 #include "app/window_resources.h"
 #include "res/program_resources.h"
+#include "res/resource_ids.h"
 #include "ui/wx/wx_picture.h"
 
 namespace tessaly {
@@ -61,7 +62,7 @@ std::unique_ptr<wxMenu> MakeTrayMenu() {
 wxIconBundle ProgramIcons() {
     wxIconBundle bundle;
     for (const int size : {16, 32, 48}) {
-        if (const Image* picture = ProgramIcon(128, size)) {
+        if (const Image* picture = ProgramIcon(resource_ids::kPuzzleIcon, size)) {
             wxIcon icon;
             icon.CopyFromBitmap(ToWxBitmap(*picture));
             bundle.AddIcon(icon);

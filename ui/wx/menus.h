@@ -18,7 +18,7 @@ std::unique_ptr<wxMenuBar> MakeMainMenu();
 // Tray menu 137: Restore, separator, Options, separator, Exit.
 std::unique_ptr<wxMenu> MakeTrayMenu();
 
-// The program icon (128) at 16, 32 and 48 pixels.
+// The program icon at 16, 32 and 48 pixels.
 wxIconBundle ProgramIcons();
 
 }  // namespace tessaly

@@ -2,6 +2,8 @@
 
 #include <wx/iconbndl.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
 
 #include "app/menu_commands.h"
 #include "ui/wx/menus.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int kRightButtonDown = static_cast<int>(TrayMouse::RightButtonDown);
 constexpr int kLeftDoubleClick = static_cast<int>(TrayMouse::LeftDoubleClick);
+// How often the right button is looked at while the menu waits for its release.
+constexpr int kReleasePollMs = 20;
 
 }  // namespace
 
@@ -24,7 +28,21 @@ class TrayIcon::Icon : public wxTaskBarIcon {
   public:
     Icon(MouseHandler mouse, CommandHandler command)
         : mouse_(std::move(mouse)), command_(std::move(command)) {
-        Bind(wxEVT_TASKBAR_RIGHT_DOWN, [this](wxTaskBarIconEvent&) { mouse_(kRightButtonDown); });
+        // GTK pops a menu up beside the pointer; a release outside its items more than half a
+        // second after it opened closes it again. A right button held that long (measured on
+        // an XEmbed tray: trayer, openbox) saw the menu flash and go. Windows keeps it open, so
+        // the menu waits for the release here, as a click on Windows' own tray would.
+        Bind(wxEVT_TASKBAR_RIGHT_DOWN, [this](wxTaskBarIconEvent&) {
+            if (!releaseWait_.IsRunning()) {
+                releaseWait_.Start(kReleasePollMs);
+            }
+        });
+        releaseWait_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            if (!wxGetMouseState().RightIsDown()) {
+                releaseWait_.Stop();
+                mouse_(kRightButtonDown);
+            }
+        });
         Bind(wxEVT_TASKBAR_LEFT_DCLICK, [this](wxTaskBarIconEvent&) { mouse_(kLeftDoubleClick); });
         Bind(wxEVT_MENU, [this](wxCommandEvent& event) { command_(event.GetId()); });
     }
@@ -32,6 +50,7 @@ class TrayIcon::Icon : public wxTaskBarIcon {
   private:
     MouseHandler mouse_;
     CommandHandler command_;
+    wxTimer releaseWait_;
 };
 
 TrayIcon::TrayIcon(MouseHandler mouse, CommandHandler command)

@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "board/state_string.h"
 #include "ui/wx/wx_picture.h"
 
 namespace tessaly {
@@ -57,7 +58,7 @@ class SeesWindow : public wxFrame {
         const std::string& state = screen.StateString();
         const auto& slots = screen.SlotRects();
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            const bool present = i < state.size() && state[i] == 'X';
+            const bool present = SlotPresent(state, i);
             Outline(dc, slots[i], present ? *wxGREEN : wxColour(150, 150, 150), present ? 2 : 1);
         }
         const BoardModel& board = assistant_.Board();

@@ -21,6 +21,10 @@ void OpenInBrowser(const std::string& address) {
 }
 
 void WxWebOpener::OpenWebPage(WebPage page) {
+    if (page == WebPage::GamePage && openGame_) {
+        openGame_();
+        return;
+    }
     OpenInBrowser(std::string(PageAddress(page)));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/front_end.h"
@@ -14,10 +15,15 @@ class WxSoundPlayer : public SoundPlayer {
     void PlayOnce(const std::string& path) override;
 };
 
-// Pages in the user's default browser; a failure is ignored.
+// Pages in the user's default browser; a failure is ignored. The game's page goes to the
+// program's own browser instead where one is given.
 class WxWebOpener : public WebOpener {
   public:
+    explicit WxWebOpener(std::function<void()> openGame = {}) : openGame_(std::move(openGame)) {}
     void OpenWebPage(WebPage page) override;
+
+  private:
+    std::function<void()> openGame_;
 };
 
 // Opens a local file or an address in the default browser without reporting failures.
