@@ -14,7 +14,10 @@ struct Span {
     std::vector<float> weights;
 };
 
-std::vector<Span> Spans(int sourceLength, double scale, int length) {
+}  // namespace
+
+std::vector<PictureUnscaler::Span> PictureUnscaler::Spans(int sourceLength, double scale,
+                                                          int length) {
     std::vector<Span> spans(static_cast<std::size_t>(length));
     for (int i = 0; i < length; ++i) {
         const double from = i * scale;
@@ -29,30 +32,39 @@ std::vector<Span> Spans(int sourceLength, double scale, int length) {
     return spans;
 }
 
-}  // namespace
-
-Image UnscalePicture(const Image& picture, double scale) {
-    if (picture.empty() || !(scale > 0.0)) {
-        return Image();
+PictureUnscaler::PictureUnscaler(Size source, double scale) {
+    if (source.width < 1 || source.height < 1 || !(scale > 0.0)) {
+        return;
     }
-    if (scale == 1.0) {
-        return picture;
-    }
-    const int width = static_cast<int>(std::floor(picture.width() / scale));
-    const int height = static_cast<int>(std::floor(picture.height() / scale));
+    const int width = static_cast<int>(std::floor(source.width / scale));
+    const int height = static_cast<int>(std::floor(source.height / scale));
     if (width < 1 || height < 1) {
-        return Image();
+        return;
+    }
+    columns_ = Spans(source.width, scale, width);
+    rows_ = Spans(source.height, scale, height);
+    result_ = Image(width, height);
+}
+
+void PictureUnscaler::Continue(const Image& picture, int rows) {
+    if (Done()) {
+        return;
     }
     constexpr int kChannels = Image::kBytesPerPixel;
-    const std::vector<Span> columns = Spans(picture.width(), scale, width);
-    const std::vector<Span> rows = Spans(picture.height(), scale, height);
-    // Columns first, into one float row per source row, then rows.
-    std::vector<float> narrowed(static_cast<std::size_t>(picture.height()) * width * kChannels);
-    for (int y = 0; y < picture.height(); ++y) {
+    const int width = result_.width();
+    const int last = std::min(next_ + std::max(rows, 1), result_.height());
+    // The source rows under this band: columns first, into one float row per source row, then
+    // rows. A source row under two bands is narrowed for each, with the same sums.
+    const int firstSource = rows_[static_cast<std::size_t>(next_)].first;
+    const Span& lastSpan = rows_[static_cast<std::size_t>(last - 1)];
+    const int endSource = lastSpan.first + static_cast<int>(lastSpan.weights.size());
+    narrowed_.resize(static_cast<std::size_t>(endSource - firstSource) * width * kChannels);
+    for (int y = firstSource; y < endSource; ++y) {
         const std::uint8_t* in = picture.row(y);
-        float* out = narrowed.data() + static_cast<std::size_t>(y) * width * kChannels;
+        float* out =
+            narrowed_.data() + static_cast<std::size_t>(y - firstSource) * width * kChannels;
         for (int x = 0; x < width; ++x) {
-            const Span& span = columns[static_cast<std::size_t>(x)];
+            const Span& span = columns_[static_cast<std::size_t>(x)];
             float sum[kChannels] = {};
             for (std::size_t k = 0; k < span.weights.size(); ++k) {
                 const std::uint8_t* p = in + (span.first + static_cast<int>(k)) * kChannels;
@@ -63,22 +75,34 @@ Image UnscalePicture(const Image& picture, double scale) {
             std::copy(sum, sum + kChannels, out + x * kChannels);
         }
     }
-    Image result(width, height);
-    for (int y = 0; y < height; ++y) {
-        const Span& span = rows[static_cast<std::size_t>(y)];
-        std::uint8_t* out = result.row(y);
+    for (int y = next_; y < last; ++y) {
+        const Span& span = rows_[static_cast<std::size_t>(y)];
+        std::uint8_t* out = result_.row(y);
         for (int i = 0; i < width * kChannels; ++i) {
             float sum = 0.0f;
             for (std::size_t k = 0; k < span.weights.size(); ++k) {
-                sum += span.weights[k] *
-                       narrowed[static_cast<std::size_t>(span.first + static_cast<int>(k)) * width *
-                                    kChannels +
-                                i];
+                sum +=
+                    span.weights[k] * narrowed_[static_cast<std::size_t>(span.first - firstSource +
+                                                                         static_cast<int>(k)) *
+                                                    width * kChannels +
+                                                i];
             }
             out[i] = static_cast<std::uint8_t>(std::clamp(std::lround(sum), 0L, 255L));
         }
     }
-    return result;
+    next_ = last;
+}
+
+Image UnscalePicture(const Image& picture, double scale) {
+    if (picture.empty() || !(scale > 0.0)) {
+        return Image();
+    }
+    if (scale == 1.0) {
+        return picture;
+    }
+    PictureUnscaler unscaler(picture.size(), scale);
+    unscaler.Continue(picture, unscaler.Result().height());
+    return unscaler.Result();
 }
 
 Image DrawTemplateAt(const Image& templ, double scale, double phaseX, double phaseY) {

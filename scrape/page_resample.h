@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "base/geometry.h"
 #include "base/image.h"
@@ -14,6 +15,34 @@ namespace tessaly {
 // scale that is not positive, or that leaves no whole pixel, gives an empty picture. Scale 1
 // gives the picture itself.
 Image UnscalePicture(const Image& picture, double scale);
+
+// UnscalePicture done a band of rows at a time, so a large picture at a large scale never
+// holds its caller longer than one band: the result is the same picture, byte for byte,
+// however the rows are banded. The source picture is passed to each call and must be the same.
+class PictureUnscaler {
+  public:
+    PictureUnscaler(Size source, double scale);
+
+    // Works out the next `rows` rows of the result (at least one, fewer at the end).
+    void Continue(const Image& picture, int rows);
+    bool Done() const { return next_ >= result_.height(); }
+    int RowsDone() const { return next_; }
+    // Complete once Done(); rows from RowsDone() down are still blank before.
+    const Image& Result() const { return result_; }
+
+  private:
+    struct Span {
+        int first = 0;
+        std::vector<float> weights;
+    };
+    static std::vector<Span> Spans(int sourceLength, double scale, int length);
+
+    std::vector<Span> columns_;
+    std::vector<Span> rows_;
+    std::vector<float> narrowed_;  // the source rows of one band, columns already averaged
+    Image result_;
+    int next_ = 0;
+};
 
 // The template as a page drawn at `scale` shows it when its top-left corner falls `phase` (0 to
 // 1 in each direction) into a screen pixel: every pixel the coverage-weighted average of the
