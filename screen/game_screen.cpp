@@ -55,9 +55,7 @@ std::optional<Rect> GameScreen::LocatingArea() {
     browserWindow_ = browserFinder_.FindBrowserWindow(origin_);
     if (browserWindow_ == kNoWindow) {
         browserAdjuster_.ForgetBrowserState();
-        pageScale_.reset();
-        scaleScan_.reset();
-        lastScaleScanStep_ = 0;
+        ForgetPageScale();
         ForgetGame();
         return std::nullopt;
     }
@@ -67,14 +65,19 @@ std::optional<Rect> GameScreen::LocatingArea() {
     // A resized window may have moved the page under the anchor; look for it afresh.
     if (size != WindowRectSize(previousBrowserRect_)) {
         gameFound_ = false;
+        // The page's scale stays, but what the window shows of it changed: scan it again.
+        scaleScan_.reset();
+        scaleScannedSteps_ = 0;
     }
     previousBrowserRect_ = browserRect_;
+    if (browserWindow_ != scaledBrowser_) {
+        ForgetPageScale();
+        scaledBrowser_ = browserWindow_;
+    }
     if (browserAdjuster_.AdjustBrowser(browserWindow_, playMode_.AutomaticPlay())) {
         // Another browser, or the same one after its zoom reset: its scale is not known yet.
         gameFound_ = false;
-        pageScale_.reset();
-        scaleScan_.reset();
-        lastScaleScanStep_ = 0;
+        ForgetPageScale();
     }
 
     scanStep_ = scanStep_ + 1 >= kFollowStep ? kFirstScanStep : scanStep_ + 1;
@@ -99,7 +102,8 @@ bool GameScreen::LocateInFrame(const Rect& area) {
     }
     // Only where an anchor would have been searched at native size, and only while the page is
     // not known to be at native size: then a screen without an anchor is one of the game's own.
-    // The scan runs a budget's worth on every tick until it ends, so the ticks stay short.
+    // The scan runs a budget's worth on every tick until it ends, so the ticks stay short, and
+    // once per browser change for each area, so a page without the game costs nothing after.
     const bool anchorStep = std::ranges::any_of(
         AnchorRules(), [this](const AnchorRule& rule) { return SearchesAnchor(rule, scanStep_); });
     if (anchorStep && scanStep_ != kFollowStep && pageScale_ != 1.0) {
@@ -175,10 +179,19 @@ bool GameScreen::NativeScaleConfirmed(const Rect& area) {
     return false;
 }
 
+void GameScreen::ForgetPageScale() {
+    pageScale_.reset();
+    scaleScan_.reset();
+    scaleScannedSteps_ = 0;
+}
+
 void GameScreen::StartScaleScan(const Rect& area) {
     // The running one finishes first; then the other scan step's area, so a game whose anchors
-    // lie in one of them is not missed whichever tick a scan happens to end on.
-    if (scaleScan_ || scanStep_ == lastScaleScanStep_) {
+    // lie in one of them is not missed whichever tick a scan happens to end on. Each area is
+    // scanned once until the browser changes: a page that shows no game at any scale keeps
+    // showing none until it is resized, zoomed or replaced.
+    const unsigned stepBit = 1u << scanStep_;
+    if (scaleScan_ || (scaleScannedSteps_ & stepBit) != 0) {
         return;
     }
     std::optional<Image> picture = capture_.CaptureArea(browserWindow_, area);
@@ -188,7 +201,8 @@ void GameScreen::StartScaleScan(const Rect& area) {
     scaleScan_.emplace(resources_, std::move(*picture), scanStep_, WindowRectSize(browserRect_),
                        desktop_.DisplayScale(browserWindow_));
     scanOrigin_ = {area.left, area.top};
-    lastScaleScanStep_ = scanStep_;
+    scaleScannedSteps_ |= stepBit;
+    ++scaleScansStarted_;
 }
 
 bool GameScreen::ContinueScaleScan() {

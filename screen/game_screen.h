@@ -100,6 +100,10 @@ class GameScreen {
     // Where the game was seen drawn at another scale: the anchor's centre in window
     // coordinates, and which anchor. Meaningful while PageScale() is known and not 1.
     const ScaledAnchor& ScaledGame() const { return scaledGame_; }
+    // How many searches for the page at another scale began, for the diagnostics: each one is
+    // a few hundred milliseconds of work spread over ticks.
+    int ScaleScansStarted() const { return scaleScansStarted_; }
+    bool ScaleScanRunning() const { return scaleScan_.has_value(); }
     const SlotRectArray& SlotRects() const { return slotRects_; }
     const std::string& StateTemplate() const { return stateTemplate_; }
     const std::string& StateString() const { return stateString_; }
@@ -128,7 +132,10 @@ class GameScreen {
     // must be there pixel for pixel, since an anchor may match loosely inside a page drawn
     // larger; when it is not, the scale is measured over the scan area.
     bool NativeScaleConfirmed(const Rect& area);
-    // Starts the search for the game drawn at another scale over the area, unless one runs.
+    // The scale is unknown again and every area may be scanned: another browser, another zoom.
+    void ForgetPageScale();
+    // Starts the search for the game drawn at another scale over the area, unless one runs or
+    // the area was scanned since the browser last changed.
     void StartScaleScan(const Rect& area);
     // Takes the running scan a tick's budget further; true when it ended on this tick and saw
     // the game at a scale other than 1.
@@ -174,8 +181,10 @@ class GameScreen {
     int anchorTemplate_ = 0;  // of the last match
     ScaledAnchor scaledGame_;
     std::optional<PageScaleScan> scaleScan_;
-    Point scanOrigin_{0, 0};  // of the scanned area in the window
-    int lastScaleScanStep_ = 0;
+    Point scanOrigin_{0, 0};                  // of the scanned area in the window
+    unsigned scaleScannedSteps_ = 0;          // bit per scan step, since the browser last changed
+    WindowHandle scaledBrowser_ = kNoWindow;  // whose scale is known or being measured
+    int scaleScansStarted_ = 0;
 
     const std::string stateTemplate_;
     std::string stateString_;

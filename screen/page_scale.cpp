@@ -128,8 +128,15 @@ Image Rows(const Image& picture, int top, int height) {
     return band;
 }
 
-// Placement rows of a game-pixel search done as one piece of the scan.
-constexpr int kBandRows = 16;
+// Placements of a game-pixel search tried as one piece of the scan, in whole rows.
+constexpr int kPlacementsPerPiece = 4096;
+// Pixels brought back to game pixels as one piece, counting the larger of what is read and what
+// is written: a band of rows whose cost does not grow with the scale either way.
+constexpr double kUnscalePixelsPerPiece = 32.0 * 1024.0;
+// A corner is fitted again at every candidate this close to the scale it fitted best, around
+// where it was seen: the loose search finds its place well but not its scale, and the scale the
+// page is really drawn at shows the corner's edges exactly where they blend.
+constexpr double kRefineReach = 0.08;
 
 // The anchor drawn at the scale at one quarter-pixel phase (0 to kPhases^2 - 1), compared
 // around the sighting with the picture: the smallest mean difference inside the drawn anchor's
@@ -199,7 +206,10 @@ PageScaleScan::PageScaleScan(const ResourceRegistry& resources, Image area, int 
 void PageScaleScan::StartScale() {
     const double scale = scales_[scaleIndex_];
     const bool native = scale == 1.0;
-    unscaled_ = UnscalePicture(area_, scale);
+    unscaler_.emplace(area_.size(), native ? 1.0 : scale);
+    unscaleRows_ = std::max(
+        1, static_cast<int>(kUnscalePixelsPerPiece /
+                            (static_cast<double>(area_.width()) * std::max(scale, 1.0 / scale))));
     jobs_.clear();
     sightings_.clear();
     fitIndex_ = 0;
@@ -217,16 +227,18 @@ void PageScaleScan::StartScale() {
 }
 
 void PageScaleScan::SearchBand(Job& job) {
+    const Image& unscaled = unscaler_->Result();
     const Image& templ = resources_.Find(job.rule->templateId);
-    const int placementRows = unscaled_.height() - templ.height() + 1;
-    if (job.row >= placementRows || templ.width() > unscaled_.width()) {
+    const int placementRows = unscaled.height() - templ.height() + 1;
+    if (job.row >= placementRows || templ.width() > unscaled.width()) {
         job.done = true;
         return;
     }
     // A band's first placement is the first of the rows from job.row, however the rows are
     // banded, so the result does not depend on the time given.
-    const int rows = std::min(kBandRows, placementRows - job.row);
-    const Image band = Rows(unscaled_, job.row, rows + templ.height() - 1);
+    const int bandRows = std::max(1, kPlacementsPerPiece / (unscaled.width() - templ.width() + 1));
+    const int rows = std::min(bandRows, placementRows - job.row);
+    const Image band = Rows(unscaled, job.row, rows + templ.height() - 1);
     const std::optional<Point> first =
         FirstPlacementWithin(band, templ, job.allowance, job.tolerance);
     if (!first) {
@@ -238,7 +250,7 @@ void PageScaleScan::SearchBand(Job& job) {
     job.row = found.y + templ.height();
     job.done = ++job.sightings >= kSightingsPerJob;
     const std::optional<Placement> rough =
-        ClosestPlacementNear(unscaled_, templ, found, kRoughReach);
+        ClosestPlacementNear(unscaled, templ, found, kRoughReach);
     if (rough) {
         const double scale = scales_[scaleIndex_];
         sightings_.push_back({job.rule,
@@ -276,13 +288,57 @@ void PageScaleScan::FitNext() {
     }
 }
 
+void PageScaleScan::StartRefine() {
+    refineScales_.clear();
+    refineIndex_ = 0;
+    phase_ = 0;
+    if (!best_ || !IsCorner(*best_->rule)) {
+        return;
+    }
+    refineFrom_ = *best_;
+    refined_.reset();
+    // In the order of trial, so among equal fits the likelier scale stands.
+    for (const double scale : scales_) {
+        if (scale != 1.0 && std::abs(scale / refineFrom_.scale - 1.0) <= kRefineReach) {
+            refineScales_.push_back(scale);
+        }
+    }
+}
+
+void PageScaleScan::RefineNext() {
+    const double scale = refineScales_[refineIndex_];
+    const Image& templ = resources_.Find(refineFrom_.rule->templateId);
+    const Point near{refineFrom_.centre.x - static_cast<int>((templ.width() / 2 + 0.5) * scale),
+                     refineFrom_.centre.y - static_cast<int>((templ.height() / 2 + 0.5) * scale)};
+    std::optional<ScaledAnchor> fit = FitAnchorAtPhase(area_, templ, scale, near, phase_);
+    if (fit && fit->difference <= kLargestDifference &&
+        (!refined_ || fit->difference < refined_->difference)) {
+        fit->rule = refineFrom_.rule;
+        refined_ = fit;
+    }
+    if (++phase_ == kPhases * kPhases) {
+        phase_ = 0;
+        ++refineIndex_;
+    }
+    if (refineIndex_ >= refineScales_.size()) {
+        if (refined_) {
+            best_ = refined_;
+        }
+        done_ = true;
+    }
+}
+
 bool PageScaleScan::Continue(Clock::duration budget) {
     const Clock::time_point end = Clock::now() + budget;
     bool first = true;
     while (!done_ && (first || Clock::now() < end)) {
         first = false;
-        if (!scaleStarted_) {
+        if (refineIndex_ < refineScales_.size()) {
+            RefineNext();
+        } else if (!scaleStarted_) {
             StartScale();
+        } else if (!unscaler_->Done()) {
+            unscaler_->Continue(area_, unscaleRows_);
         } else if (jobIndex_ < jobs_.size()) {
             Job& job = jobs_[jobIndex_];
             SearchBand(job);
@@ -293,9 +349,13 @@ bool PageScaleScan::Continue(Clock::duration budget) {
             FitNext();
         } else {
             scaleStarted_ = false;
+            unscaler_.reset();
             const bool conclusive =
                 best_ && best_->difference <= kConclusiveDifference && !IsCorner(*best_->rule);
-            done_ = conclusive || ++scaleIndex_ >= scales_.size();
+            if (conclusive || ++scaleIndex_ >= scales_.size()) {
+                StartRefine();
+                done_ = refineScales_.empty();
+            }
         }
     }
     return done_;

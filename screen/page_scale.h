@@ -8,6 +8,7 @@
 #include "base/geometry.h"
 #include "base/image.h"
 #include "base/resource_registry.h"
+#include "scrape/page_resample.h"
 
 namespace tessaly {
 
@@ -49,9 +50,11 @@ struct ScaledAnchor {
 // The likely scales are tried first: the display scale the platform reports, the display scales
 // alone, the zoom presets alone, then the rest; a detailed anchor (a ball, the knob) fitted
 // closely ends the scan there. A corner holds too little detail for that: a neighbouring scale
-// fits it nearly as well, so for it every scale is tried. A page more than twice the window's
-// size, or drawn below half size, is not tried; nothing is found when no anchor comes near
-// enough at any scale. The result does not depend on how the work is split among calls.
+// fits it nearly as well, so for it every scale is tried, and the candidates near the best one
+// are fitted again where the corner was seen, the likelier first among equal fits (the loose
+// search may have found the corner's place only at a scale a little off). A page more than twice
+// the window's size, or drawn below half size, is not tried; nothing is found when no anchor comes
+// near enough at any scale. The result does not depend on how the work is split among calls.
 //
 // The registry is borrowed and must outlive the scan.
 class PageScaleScan {
@@ -62,8 +65,9 @@ class PageScaleScan {
                   std::optional<double> displayScale = std::nullopt);
 
     // Does at least one piece of work and stops once `budget` has passed or the scan is done;
-    // true when it is done. A piece is one scale's resampling, one band of placement rows or one
-    // fit at one phase, so a call overruns its budget by less than one piece.
+    // true when it is done. A piece is one band of the area brought back to game pixels, one
+    // band of placement rows or one fit at one phase, each well under a millisecond on a page
+    // of a few megapixels, so a call overruns its budget by less than one piece.
     bool Continue(Clock::duration budget);
     bool Done() const { return done_; }
     // The best fit so far; final once Done().
@@ -92,6 +96,9 @@ class PageScaleScan {
     void SearchBand(Job& job);
     // Fits the next sighting of the scale at its next phase.
     void FitNext();
+    // Once every scale was tried, a corner's best fit is checked against its neighbours.
+    void StartRefine();
+    void RefineNext();
 
     const ResourceRegistry& resources_;
     Image area_;
@@ -99,7 +106,9 @@ class PageScaleScan {
     std::vector<const AnchorRule*> rules_;  // searched on the scan step
     std::size_t scaleIndex_ = 0;
     bool scaleStarted_ = false;
-    Image unscaled_;         // the area in game pixels at the scale being tried
+    // The area in game pixels at the scale being tried, worked out a band at a time.
+    std::optional<PictureUnscaler> unscaler_;
+    int unscaleRows_ = 1;    // per piece
     std::vector<Job> jobs_;  // of the scale being tried
     std::size_t jobIndex_ = 0;
     std::vector<Sighting> sightings_;  // of the scale being tried
@@ -107,6 +116,10 @@ class PageScaleScan {
     int phase_ = 0;                    // of the fit
     bool done_ = false;
     std::optional<ScaledAnchor> best_;
+    ScaledAnchor refineFrom_;
+    std::vector<double> refineScales_;  // the neighbours the corner is fitted at again
+    std::size_t refineIndex_ = 0;
+    std::optional<ScaledAnchor> refined_;
 };
 
 // What the scan does on one tick of the search for the game, so the interface never waits long.

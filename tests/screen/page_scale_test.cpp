@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -37,10 +38,11 @@ class ScaledPage {
     GameScene& scene() { return scene_; }
     // Ticks until the game is located at native size or its scale is measured (the scan of the
     // other scales spreads over ticks of a few milliseconds each, so their number depends on
-    // the machine's speed); true when it was located.
+    // the machine's speed); true when it was located. The patience is the process's CPU time,
+    // which a loaded machine does not eat into.
     bool Scan() {
-        const auto giveUp = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < giveUp) {
+        const std::clock_t giveUp = std::clock() + kPatienceSeconds * CLOCKS_PER_SEC;
+        while (std::clock() < giveUp) {
             if (scene_.screen().FindGameArea()) {
                 return true;
             }
@@ -51,7 +53,7 @@ class ScaledPage {
         return false;
     }
 
-    static constexpr std::chrono::seconds kPatience{120};
+    static constexpr std::clock_t kPatienceSeconds = 120;
 
   private:
     Image page_;
@@ -82,6 +84,8 @@ const ScaleCase kScaleCases[] = {
     // Found by a corner only, which holds little detail.
     {"Trophies150", "trophies", {1.5, 1.0}, 1.5},
     {"Intro125", "intro", {1.25, 1.0}, 1.25},
+    {"Intro200", "intro", {2.0, 1.0}, 2.0},
+    {"Lobby125", "lobby", {1.25, 1.0}, 1.25},
     // A page the profile zooms: in by default at 110 %, and 80 % cancelling 125 %.
     {"PuzzleZoomed110", "puzzle_normal_solving", {1.0, 1.1}, 1.1},
     {"Puzzle125Zoomed110", "puzzle_normal_solving", {1.25, 1.1}, 1.375},
@@ -140,6 +144,49 @@ TEST(PageScaleTest, ALostBrowserTakesItsScaleAlong) {
     page.scene().desktop().DestroyWindow(page.scene().browser());
     EXPECT_FALSE(screen.FindGameArea());
     EXPECT_FALSE(screen.PageScale().has_value());
+}
+
+// A page without the game costs one scan of each anchor area per browser change, then nothing
+// until the browser is resized or replaced.
+TEST(PageScaleTest, APageWithoutTheGameIsScannedOncePerBrowserChange) {
+    // A small window keeps the scans short: it only shows pages up to about 1.4 times the game.
+    GameScene scene({0, 0, 520, 420});
+    GameScreen& screen = scene.screen();
+    // Ticks until no scan has run for a whole round of the scan steps; how many ticks the scans
+    // take depends on the machine's speed.
+    const auto settle = [&screen] {
+        int quiet = 0;
+        for (int tick = 0; tick < 200'000; ++tick) {
+            EXPECT_FALSE(screen.FindGameArea());
+            quiet = screen.ScaleScanRunning() ? 0 : quiet + 1;
+            if (quiet > kFollowStep) {
+                return;
+            }
+        }
+        ADD_FAILURE() << "the scans never ended";
+    };
+    constexpr int kAnchorAreas = 2;
+    constexpr int kIdleTicks = 50 * kFollowStep;
+
+    settle();
+    EXPECT_EQ(screen.ScaleScansStarted(), kAnchorAreas);
+    EXPECT_FALSE(screen.PageScale().has_value());
+    for (int tick = 0; tick < kIdleTicks; ++tick) {
+        screen.FindGameArea();
+        ASSERT_FALSE(screen.ScaleScanRunning()) << "tick " << tick;
+    }
+    EXPECT_EQ(screen.ScaleScansStarted(), kAnchorAreas);
+
+    Rect resized = *scene.desktop().GetWindowRect(scene.browser());
+    resized.bottom += 60;
+    scene.desktop().MoveWindow(scene.browser(), resized);
+    scene.Clear();  // the page fills the window at its new size
+    settle();
+    for (int tick = 0; tick < kIdleTicks; ++tick) {
+        screen.FindGameArea();
+    }
+    EXPECT_EQ(screen.ScaleScansStarted(), 2 * kAnchorAreas);
+    EXPECT_FALSE(screen.ScaleScanRunning());
 }
 
 // The search area of one scan step of a practice screen drawn at a scale in a window that fits.
