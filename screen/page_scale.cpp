@@ -128,8 +128,10 @@ Image Rows(const Image& picture, int top, int height) {
     return band;
 }
 
-// Placements of a game-pixel search tried as one piece of the scan, in whole rows.
-constexpr int kPlacementsPerPiece = 4096;
+// Placements of a game-pixel search tried as one piece of the scan, in whole rows: well under
+// a millisecond, yet enough rows that the template's height of rows each band reads beyond its
+// own is not paid many times over.
+constexpr int kPlacementsPerPiece = 8192;
 // Pixels brought back to game pixels as one piece, counting the larger of what is read and what
 // is written: a band of rows whose cost does not grow with the scale either way.
 constexpr double kUnscalePixelsPerPiece = 32.0 * 1024.0;
