@@ -33,6 +33,10 @@ class ScreenGame : public CycleGame {
     // A newly found browser settles until its page zoom has been reset.
     bool BrowserSettling() const override { return screen_.ZoomResetPending(); }
     bool BrowserSizeRefused() const override { return screen_.BrowserSizeRefused(); }
+    std::optional<double> PageDrawnAtScale() const override {
+        const std::optional<double> scale = screen_.PageScale();
+        return scale == 1.0 ? std::nullopt : scale;
+    }
     MoveRecord CurrentMove() const override { return board_.CurrentMove; }
     Rect DisplayArea() const override { return screen_.DisplayImage().area; }
 

@@ -1,5 +1,6 @@
 #include "app/play_cycle.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "app/play_again_rules.h"
@@ -158,6 +159,10 @@ std::string PlayCycle::ReadAndShow() {
 
 void PlayCycle::ShowMoves(std::span<const int> actions) {
     context_.display.SetMoves(actions, context_.game.CurrentMove(), context_.game.DisplayArea());
+}
+
+std::string status_text::PageScaleText(double scale) {
+    return "Page drawn at " + std::to_string(std::lround(scale * 100.0)) + " %";
 }
 
 void PlayCycle::SetStatus(std::string_view text) {

@@ -33,6 +33,9 @@ inline constexpr std::string_view kPausedLocked = "Paused: session locked";
 inline constexpr std::string_view kPausedElevated = "Paused: browser runs as administrator";
 inline constexpr std::string_view kPausedBehind = "Paused: game held behind; click it";
 inline constexpr std::string_view kScreenLocked = "Paused: screen locked";
+// The game seen drawn at another size than its own, which it is not read at: "Page drawn at
+// 175 %", the scale in whole percent.
+std::string PageScaleText(double scale);
 }  // namespace status_text
 
 // Why automatic play waits while it stays switched on. Each cause is set and cleared by its own

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ class CycleGame {
     // The window manager did not carry out the resize to the game's page size, and no further
     // one is asked.
     virtual bool BrowserSizeRefused() const = 0;
+    // The scale the game was seen drawn at (screen pixels per game pixel) where it is not its
+    // own: the game is then not read. Nothing while it is not known or is 1.
+    virtual std::optional<double> PageDrawnAtScale() const = 0;
     // The move that action code 30 performs, and the window rectangle the board display's
     // miniature was taken from, for pointing at the move.
     virtual MoveRecord CurrentMove() const = 0;

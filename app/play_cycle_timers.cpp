@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "app/play_again_rules.h"
@@ -63,9 +64,14 @@ void PlayCycle::OnMonitor() {
         } else if (!game.HasBrowserWindow()) {
             ReportNoBrowser();
         } else if (!game.IsGameLocated()) {
-            SetStatus(game.BrowserSettling()      ? status_text::kSearchingSettling
-                      : game.BrowserSizeRefused() ? status_text::kBrowserSizeRefused
-                                                  : status_text::kSearching);
+            const std::optional<double> scale = game.PageDrawnAtScale();
+            if (scale && !game.BrowserSettling()) {
+                SetStatus(status_text::PageScaleText(*scale));
+            } else {
+                SetStatus(game.BrowserSettling()      ? status_text::kSearchingSettling
+                          : game.BrowserSizeRefused() ? status_text::kBrowserSizeRefused
+                                                      : status_text::kSearching);
+            }
         }
     }
     context_.timers.StartTimer(TimerId::Monitor, kMonitorPeriod);

@@ -82,6 +82,10 @@ std::string DiagnosticLog::Describe(const Entry& e) {
             return "page area unknown: window " + Window(v[0]) +
                    " has a toolbar Tessaly does not recognise; size the window so the whole game "
                    "shows, or open the game in an app window (chromium --app=URL)";
+        case DiagnosticEvent::ScaleMeasured:
+            return "page drawn at " + std::to_string(v[0]) + " % of the game's size (anchor " +
+                   std::to_string(v[1]) + " at " + PointText(v[2], v[3]) +
+                   "); the game is read at 100 % only";
         case DiagnosticEvent::SettingsNotSaved:
             return "options not saved: " + (detail.empty() ? "the settings file" : detail) +
                    " refused " + std::to_string(v[0]) +

@@ -27,6 +27,7 @@ enum class DiagnosticEvent : std::uint8_t {
     PictureRefused,    // values: resource id, -1 when the name is none; detail: file and why
     PicturesReplaced,  // values: pictures replaced, 1 when the glyph table was too
     PageAreaUnknown,   // values: browser window whose toolbar was not recognised
+    ScaleMeasured,     // values: page scale in percent, anchor id, its centre x, y (window)
     SettingsNotSaved,  // values: attempts made; detail: the settings file's name
     NotABrowser,       // values: window of Chromium's class; detail: its program
     BrowserSizeKept,   // values: browser window, its page's width and height

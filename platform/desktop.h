@@ -132,6 +132,12 @@ class Desktop {
     virtual bool IsKeyDown(int virtualKey) const = 0;
     virtual bool MouseButtonsSwapped() const = 0;
     virtual Size PrimaryScreenSize() const = 0;
+    // The display scale the system asks programs to draw the window at (1.25 for 120 dpi), a
+    // hint of the scale a browser draws its pages at; nothing where the system does not say.
+    // Only an order to try scales in: what the screen shows decides.
+    virtual std::optional<double> DisplayScale(WindowHandle /*window*/) const {
+        return std::nullopt;
+    }
     // Whether the screen is locked or its screen saver runs: nothing the user sees is the game,
     // and synthesized input would wake the screen. False where the system cannot tell.
     virtual bool ScreenLocked() const { return false; }

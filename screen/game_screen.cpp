@@ -1,5 +1,7 @@
 #include "screen/game_screen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "diagnostics/diagnostic_log.h"
@@ -64,6 +66,7 @@ std::optional<Rect> GameScreen::LocatingArea() {
     browserWindow_ = browserFinder_.FindBrowserWindow(origin_);
     if (browserWindow_ == kNoWindow) {
         browserAdjuster_.ForgetBrowserState();
+        ForgetPageScale();
         ForgetGame();
         return std::nullopt;
     }
@@ -73,10 +76,19 @@ std::optional<Rect> GameScreen::LocatingArea() {
     // A resized window may have moved the page under the anchor; look for it afresh.
     if (size != WindowRectSize(previousBrowserRect_)) {
         gameFound_ = false;
+        // The page's scale stays, but what the window shows of it changed: scan it again.
+        scaleScan_.reset();
+        scaleScannedSteps_ = 0;
     }
     previousBrowserRect_ = browserRect_;
+    if (browserWindow_ != scaledBrowser_) {
+        ForgetPageScale();
+        scaledBrowser_ = browserWindow_;
+    }
     if (browserAdjuster_.AdjustBrowser(browserWindow_, playMode_.AutomaticPlay())) {
+        // Another browser, or the same one after its zoom reset: its scale is not known yet.
         gameFound_ = false;
+        ForgetPageScale();
     }
 
     scanStep_ = scanStep_ + 1 >= kFollowStep ? kFirstScanStep : scanStep_ + 1;
@@ -93,7 +105,24 @@ bool GameScreen::LocateInFrame(const Rect& area) {
     // smaller than the home-icon strip) are read as black there, never outside the picture.
     FindHomeIcon(WindowRectSize(browserRect_).width);
     if (FindAnchor(area)) {
-        return true;
+        if (NativeScaleConfirmed(area)) {
+            return true;
+        }
+        ForgetGame();
+        return false;
+    }
+    // Only where an anchor would have been searched at native size, and only while the page is
+    // not known to be at native size: then a screen without an anchor is one of the game's own.
+    // The scan runs a budget's worth on every tick until it ends, so the ticks stay short, and
+    // once per browser change for each area, so a page without the game costs nothing after.
+    const bool anchorStep = std::ranges::any_of(
+        AnchorRules(), [this](const AnchorRule& rule) { return SearchesAnchor(rule, scanStep_); });
+    if (anchorStep && scanStep_ != kFollowStep && pageScale_ != 1.0) {
+        StartScaleScan(area);
+    }
+    if (ContinueScaleScan()) {
+        ForgetGame();
+        return false;
     }
 
     // A sized page area without an anchor shows one of the site's own pages; its home icon (or
@@ -135,6 +164,7 @@ bool GameScreen::FindAnchor(const Rect& area) {
             continue;
         }
         anchorPoint_ = found;
+        anchorTemplate_ = rule.templateId;
         origin_ = {found.x + rule.offset.x, found.y + rule.offset.y};
         SetSlotRects();
         ChangeLayout(layoutCode_, rule.layout);
@@ -142,6 +172,70 @@ bool GameScreen::FindAnchor(const Rect& area) {
         return true;
     }
     return false;
+}
+
+bool GameScreen::NativeScaleConfirmed(const Rect& area) {
+    if (pageScale_ == 1.0) {
+        return true;
+    }
+    // Also after the page was measured at another scale: the user may have zoomed it back.
+    if (ShowsAnchorAtNativeSize(capture_.CurrentFrame(), resources_.Find(anchorTemplate_),
+                                anchorPoint_)) {
+        pageScale_ = 1.0;
+        scaleScan_.reset();
+        return true;
+    }
+    StartScaleScan(area);
+    ContinueScaleScan();
+    return false;
+}
+
+void GameScreen::ForgetPageScale() {
+    pageScale_.reset();
+    scaleScan_.reset();
+    scaleScannedSteps_ = 0;
+}
+
+void GameScreen::StartScaleScan(const Rect& area) {
+    // The running one finishes first; then the other scan step's area, so a game whose anchors
+    // lie in one of them is not missed whichever tick a scan happens to end on. Each area is
+    // scanned once until the browser changes: a page that shows no game at any scale keeps
+    // showing none until it is resized, zoomed or replaced.
+    const unsigned stepBit = 1u << scanStep_;
+    if (scaleScan_ || (scaleScannedSteps_ & stepBit) != 0) {
+        return;
+    }
+    std::optional<Image> picture = capture_.CaptureArea(browserWindow_, area);
+    if (!picture) {
+        return;
+    }
+    scaleScan_.emplace(resources_, std::move(*picture), scanStep_, WindowRectSize(browserRect_),
+                       desktop_.DisplayScale(browserWindow_));
+    scanOrigin_ = {area.left, area.top};
+    scaleScannedSteps_ |= stepBit;
+    ++scaleScansStarted_;
+}
+
+bool GameScreen::ContinueScaleScan() {
+    if (!scaleScan_ || !scaleScan_->Continue(kScaleScanTimePerTick)) {
+        return false;
+    }
+    std::optional<ScaledAnchor> found = scaleScan_->Result();
+    scaleScan_.reset();
+    if (!found || found->scale == 1.0) {
+        return false;
+    }
+    found->centre = {found->centre.x + scanOrigin_.x, found->centre.y + scanOrigin_.y};
+    pageScale_ = found->scale;
+    RecordScaledGame(*found);
+    return true;
+}
+
+void GameScreen::RecordScaledGame(const ScaledAnchor& seen) {
+    scaledGame_ = seen;
+    Diagnostics().Record(DiagnosticEvent::ScaleMeasured,
+                         {std::lround(seen.scale * 100), seen.rule ? seen.rule->templateId : 0,
+                          seen.centre.x, seen.centre.y});
 }
 
 void GameScreen::SetSlotRects() {

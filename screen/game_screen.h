@@ -19,6 +19,7 @@
 #include "scrape/glyph_table.h"
 #include "scrape/text_recog.h"
 #include "screen/board_reader.h"
+#include "screen/page_scale.h"
 #include "screen/play_mode.h"
 #include "screen/reading_memo.h"
 #include "screen/slot_tests.h"
@@ -92,6 +93,17 @@ class GameScreen {
     // The window manager keeps the browser at its size: the page is not the game's size.
     bool BrowserSizeRefused() const { return browserAdjuster_.sizeKept(); }
     Point HomeIconPoint() const { return homeIconPoint_; }
+    // The page's effective scale (screen pixels per game pixel) as last measured in this
+    // browser; nothing before a measurement, after a browser change and after the zoom reset.
+    // The game is located only at 1; at another scale it is seen but not played.
+    std::optional<double> PageScale() const { return pageScale_; }
+    // Where the game was seen drawn at another scale: the anchor's centre in window
+    // coordinates, and which anchor. Meaningful while PageScale() is known and not 1.
+    const ScaledAnchor& ScaledGame() const { return scaledGame_; }
+    // How many searches for the page at another scale began, for the diagnostics: each one is
+    // a few hundred milliseconds of work spread over ticks.
+    int ScaleScansStarted() const { return scaleScansStarted_; }
+    bool ScaleScanRunning() const { return scaleScan_.has_value(); }
     const SlotRectArray& SlotRects() const { return slotRects_; }
     const std::string& StateTemplate() const { return stateTemplate_; }
     const std::string& StateString() const { return stateString_; }
@@ -118,6 +130,19 @@ class GameScreen {
     void ForgetGame();
     void FindHomeIcon(int windowWidth);
     bool FindAnchor(const Rect& area);
+    // Whether the page is drawn at native pixels: once per browser, the anchor that matched
+    // must be there pixel for pixel, since an anchor may match loosely inside a page drawn
+    // larger; when it is not, the scale is measured over the scan area.
+    bool NativeScaleConfirmed(const Rect& area);
+    // The scale is unknown again and every area may be scanned: another browser, another zoom.
+    void ForgetPageScale();
+    // Starts the search for the game drawn at another scale over the area, unless one runs or
+    // the area was scanned since the browser last changed.
+    void StartScaleScan(const Rect& area);
+    // Takes the running scan a tick's budget further; true when it ended on this tick and saw
+    // the game at a scale other than 1.
+    bool ContinueScaleScan();
+    void RecordScaledGame(const ScaledAnchor& seen);
 
     void ReadPuzzleScreen();
     void ReadDifficulty();
@@ -154,6 +179,14 @@ class GameScreen {
     Rect browserRect_{0, 0, 0, 0};
     Rect previousBrowserRect_{0, 0, 0, 0};
     Point homeIconPoint_{0, 0};
+    std::optional<double> pageScale_;
+    int anchorTemplate_ = 0;  // of the last match
+    ScaledAnchor scaledGame_;
+    std::optional<PageScaleScan> scaleScan_;
+    Point scanOrigin_{0, 0};                  // of the scanned area in the window
+    unsigned scaleScannedSteps_ = 0;          // bit per scan step, since the browser last changed
+    WindowHandle scaledBrowser_ = kNoWindow;  // whose scale is known or being measured
+    int scaleScansStarted_ = 0;
 
     const std::string stateTemplate_;
     std::string stateString_;

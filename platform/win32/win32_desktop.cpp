@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win32/win32_capture.h"
+#include "platform/win32/win32_gdi.h"
 #include "platform/win32/win32_input_mapping.h"
 #include "platform/win32/win32_process.h"
 #include "platform/win32/win32_screen_metrics.h"
@@ -238,6 +239,15 @@ bool Win32Desktop::MouseButtonsSwapped() const {
 
 Size Win32Desktop::PrimaryScreenSize() const {
     return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+}
+
+std::optional<double> Win32Desktop::DisplayScale(WindowHandle /*window*/) const {
+    // The system's value rather than the window's monitor's: GetDpiForWindow needs Windows 10,
+    // and the scale only orders the search, which the screen then decides.
+    constexpr double kPlainDpi = 96.0;
+    const ScreenDC screen;
+    const int dpi = screen.get() != nullptr ? ::GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
+    return dpi > 0 ? std::optional<double>(dpi / kPlainDpi) : std::nullopt;
 }
 
 std::uint32_t Win32Desktop::TickCount() const {

@@ -50,6 +50,8 @@ class Win32Desktop final : public Desktop {
     bool IsKeyDown(int virtualKey) const override;
     bool MouseButtonsSwapped() const override;
     Size PrimaryScreenSize() const override;
+    // The system's dots per inch over 96 (Wine's LogPixels); one value for every monitor.
+    std::optional<double> DisplayScale(WindowHandle window) const override;
 
     std::uint32_t TickCount() const override;
     void Sleep(std::uint32_t milliseconds) override;

@@ -1,5 +1,6 @@
 #include "practice/host/fake_browser.h"
 
+#include <cmath>
 #include <utility>
 
 #include "paint/canvas.h"
@@ -9,8 +10,12 @@
 namespace tessaly {
 namespace {
 
-Point WindowToPagePoint(Point windowPoint) {
-    return {windowPoint.x - kPageInWindow.x, windowPoint.y - kPageInWindow.y};
+// The game pixel under a screen pixel of the scaled page.
+Point WindowToPagePoint(Point windowPoint, double scale) {
+    const auto toGame = [scale](int screen) {
+        return static_cast<int>(std::floor(screen / scale));
+    };
+    return {toGame(windowPoint.x - kPageInWindow.x), toGame(windowPoint.y - kPageInWindow.y)};
 }
 
 // The page child window covers the page area, so the desktop delivers the mouse to it; it
@@ -33,19 +38,19 @@ class PageAreaContent : public FakeWindowContent {
 
 }  // namespace
 
-FakeBrowserContent::FakeBrowserContent(std::shared_ptr<PracticeGame> game)
-    : game_(std::move(game)) {}
+FakeBrowserContent::FakeBrowserContent(std::shared_ptr<PracticeGame> game, PageScale scale)
+    : game_(std::move(game)), scale_(scale) {}
 
 void FakeBrowserContent::Paint(Image& window) const {
     if (drawn_.empty() || drawnRevision_ != game_->Revision()) {
-        drawn_ = ShowInBrowser(game_->Render());
+        drawn_ = ShowInBrowser(DrawPageAtScale(game_->Render(), scale_.Effective()));
         drawnRevision_ = game_->Revision();
     }
     Blit(window, drawn_, {0, 0});
 }
 
 void FakeBrowserContent::OnMouse(FakeMouseAction action, Point windowPoint) {
-    const Point page = WindowToPagePoint(windowPoint);
+    const Point page = WindowToPagePoint(windowPoint, scale_.Effective());
     switch (action) {
         case FakeMouseAction::LeftDown:
             game_->Press(page);
@@ -62,22 +67,23 @@ void FakeBrowserContent::OnMouse(FakeMouseAction action, Point windowPoint) {
 }
 
 FakeBrowserWindow OpenPracticeBrowser(FakeDesktop& desktop, std::shared_ptr<PracticeGame> game,
-                                      Point topLeft, std::string title) {
+                                      Point topLeft, PracticeBrowserOptions options) {
+    const Size page = ScaledPageSize({kPageWidth, kPageHeight}, options.scale.Effective());
+    const Size window = BrowserWindowSize(page);
     FakeBrowserWindow browser;
-    browser.window =
-        desktop.OpenWindow({.title = std::move(title),
-                            .className = "Chrome_WidgetWin_1",
-                            .rect = {topLeft.x, topLeft.y, topLeft.x + kBrowserWindowWidth,
-                                     topLeft.y + kBrowserWindowHeight},
-                            .program = "chrome.exe"});
+    browser.window = desktop.OpenWindow(
+        {.title = std::move(options.title),
+         .className = "Chrome_WidgetWin_1",
+         .rect = {topLeft.x, topLeft.y, topLeft.x + window.width, topLeft.y + window.height},
+         .program = "chrome.exe"});
     browser.page = desktop.AddChildWindow(
         browser.window, {.title = "Jigsaw Practice",
                          .className = "Chrome_RenderWidgetHostHWND",
                          .insetLeft = kPageInWindow.x,
                          .insetTop = kPageInWindow.y,
-                         .insetRight = kBrowserWindowWidth - kPageInWindow.x - kPageWidth,
-                         .insetBottom = kBrowserWindowHeight - kPageInWindow.y - kPageHeight});
-    browser.content = std::make_shared<FakeBrowserContent>(std::move(game));
+                         .insetRight = window.width - kPageInWindow.x - page.width,
+                         .insetBottom = window.height - kPageInWindow.y - page.height});
+    browser.content = std::make_shared<FakeBrowserContent>(std::move(game), options.scale);
     desktop.SetContent(browser.window, browser.content);
     desktop.SetContent(browser.page, std::make_shared<PageAreaContent>(browser.content));
     return browser;

@@ -74,6 +74,10 @@ SiteBoxes SiteBoxesAt(Point homeIcon);
 constexpr Point kPageInWindow{8, 100};
 constexpr int kBrowserWindowWidth = kPageInWindow.x + kPageWidth + 8;
 constexpr int kBrowserWindowHeight = kPageInWindow.y + kPageHeight + 8;
+// The window around a page of any size (a page drawn at another scale).
+constexpr Size BrowserWindowSize(Size page) {
+    return {kPageInWindow.x + page.width + 8, kPageInWindow.y + page.height + 8};
+}
 inline Point PageToWindow(Point page) {
     return {page.x + kPageInWindow.x, page.y + kPageInWindow.y};
 }

@@ -309,11 +309,12 @@ Image ShowInBrowser(const Image& page) {
     const Color frame = MakeColor(60, 64, 72);
     const Color tabs = MakeColor(200, 204, 212);
     const Color bar = MakeColor(240, 242, 245);
-    Image window(kBrowserWindowWidth, kBrowserWindowHeight, frame);
-    FillRect(window, {4, 4, kBrowserWindowWidth - 5, 40}, tabs);
+    const Size size = BrowserWindowSize(page.size());
+    Image window(size.width, size.height, frame);
+    FillRect(window, {4, 4, size.width - 5, 40}, tabs);
     FillRoundRect(window, {12, 10, 220, 44}, 6, bar);
     DrawText(window, {24, 20}, "Jigsaw - Game Site", kInk);
-    FillRect(window, {4, 41, kBrowserWindowWidth - 5, kPageInWindow.y - 1}, bar);
+    FillRect(window, {4, 41, size.width - 5, kPageInWindow.y - 1}, bar);
     FillRoundRect(window, {90, 54, 700, 84}, 12, palette::kWhite);
     DrawText(window, {106, 65}, "https://games.example/jigsaw", kInk);
     Blit(window, page, kPageInWindow);

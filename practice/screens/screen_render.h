@@ -10,7 +10,8 @@ namespace tessaly {
 Image RenderScreen(const ScreenModel& screen);
 
 // The page inside a browser window (toolbar above, thin frame around), the picture a capture of
-// that window shows; the page's top-left corner lies at kPageInWindow.
+// that window shows; the page's top-left corner lies at kPageInWindow. The window fits the page,
+// whatever the scale it was drawn at.
 Image ShowInBrowser(const Image& page);
 
 }  // namespace tessaly

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,6 +64,7 @@ class ScriptedGame : public CycleGame {
     bool GameTakesInput() const override { return desktop_.InputReaches(browser); }
     bool BrowserSettling() const override { return settling; }
     bool BrowserSizeRefused() const override { return sizeRefused; }
+    std::optional<double> PageDrawnAtScale() const override { return drawnAtScale; }
     MoveRecord CurrentMove() const override { return move; }
     Rect DisplayArea() const override { return {0, 0, 630, 535}; }
 
@@ -123,6 +125,7 @@ class ScriptedGame : public CycleGame {
     bool gameShown = true;
     bool settling = false;
     bool sizeRefused = false;
+    std::optional<double> drawnAtScale;
     std::function<ActionList(std::string_view)> answer = [](std::string_view) {
         return ActionList{};
     };

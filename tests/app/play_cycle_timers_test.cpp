@@ -242,9 +242,15 @@ TEST_F(PlayCycleTest, TheStatusLineFollowsTheCycle) {
              game_.settling = true;
          },
          status_text::kSearchingSettling},
-        {"game located",
+        {"game seen drawn larger than its own size",
          [&] {
              game_.settling = false;
+             game_.drawnAtScale = 1.75;
+         },
+         "Page drawn at 175 %"},
+        {"game located",
+         [&] {
+             game_.drawnAtScale.reset();
              game_.gameShown = true;
          },
          status_text::kMonitoring},
@@ -265,6 +271,21 @@ TEST_F(PlayCycleTest, TheStatusLineFollowsTheCycle) {
         step.change();
         loop_.RunFor(step.after);
         EXPECT_EQ(Slot(SkinLayout::kStatusSlot), step.status);
+    }
+}
+
+TEST(PageScaleText, TheScaleInWholePercent) {
+    const struct {
+        double scale;
+        const char* text;
+    } cases[] = {
+        {1.75, "Page drawn at 175 %"},
+        {1.25 * 1.1, "Page drawn at 138 %"},  // 137.5 rounds up
+        {2.0 / 3.0, "Page drawn at 67 %"},
+        {1.1, "Page drawn at 110 %"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(status_text::PageScaleText(c.scale), c.text) << c.scale;
     }
 }
 

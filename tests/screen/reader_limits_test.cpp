@@ -184,7 +184,8 @@ void PrintTo(const AnchorLimitCase& c, std::ostream* out) {
 class AnchorLimits : public ::testing::TestWithParam<AnchorLimitCase> {};
 
 // Here the whole quarter is searched, as on a cold start: the changed anchor lies on the plain
-// background of the scene.
+// background of the scene. The limits hold once the browser has shown the game at native size
+// (the anchor pixel for pixel); before that a changed anchor is no proof of native size.
 TEST_P(AnchorLimits, ExactlyAtTheToleranceWithinTheAllowanceIsFoundOneMorePixelIsNot) {
     const AnchorLimitCase& c = GetParam();
     const Image& templ = ProgramResources().Find(c.templateId);
@@ -202,6 +203,11 @@ TEST_P(AnchorLimits, ExactlyAtTheToleranceWithinTheAllowanceIsFoundOneMorePixelI
                             Step{"one pixel more", allowance + 1, false}}) {
         SCOPED_TRACE(step.what);
         GameScene scene;
+        scene.Put(c.templateId, c.centre);
+        ASSERT_EQ(scene.TicksToFind(), c.tick);
+        ASSERT_EQ(scene.screen().PageScale(), 1.0);
+        scene.Clear();
+        ASSERT_FALSE(scene.screen().FindGameArea());
         Blit(scene.picture(), AtTheLimit(templ, c.tolerance, step.beyond), topLeft);
         scene.Show();
         if (!step.found) {
@@ -216,6 +222,17 @@ TEST_P(AnchorLimits, ExactlyAtTheToleranceWithinTheAllowanceIsFoundOneMorePixelI
 
 INSTANTIATE_TEST_SUITE_P(Anchors, AnchorLimits, ::testing::ValuesIn(kAnchorLimitCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(AnchorLimits, BeforeNativeSizeIsKnownAnAnchorAtItsToleranceDoesNotLocateTheGame) {
+    const AnchorLimitCase& c = kAnchorLimitCases[5];  // the bright ball
+    const Image& templ = ProgramResources().Find(c.templateId);
+    GameScene scene;
+    Blit(scene.picture(), AtTheLimit(templ, c.tolerance, 0),
+         {c.centre.x - templ.width() / 2, c.centre.y - templ.height() / 2});
+    scene.Show();
+    EXPECT_EQ(scene.TicksToFind(), 0);
+    EXPECT_FALSE(scene.screen().PageScale().has_value());
+}
 
 // Two anchors in the same search area: the earlier rule wins wherever the other one stands,
 // on a cold start and while the game is followed.

@@ -5,6 +5,9 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include <optional>
+
+#include "app/play_cycle.h"
 #include "board/state_string.h"
 #include "ui/wx/wx_picture.h"
 
@@ -76,10 +79,15 @@ class SeesWindow : public wxFrame {
         dc.SetUserScale(1, 1);
         dc.SetDeviceOrigin(0, 0);
         dc.SetTextForeground(*wxWHITE);
-        dc.DrawText(
+        wxString header =
             wxString::Format("layout %d  origin %d,%d  pieces %zu", screen.LayoutCode(),
-                             screen.GetOrigin().x, screen.GetOrigin().y, board.Pieces.size()),
-            4, 2);
+                             screen.GetOrigin().x, screen.GetOrigin().y, board.Pieces.size());
+        // The game seen at another scale is not read: the outlines above then mean nothing.
+        const std::optional<double> pageScale = screen.PageScale();
+        if (pageScale && *pageScale != 1.0) {
+            header += "  " + wxString::FromUTF8(status_text::PageScaleText(*pageScale));
+        }
+        dc.DrawText(header, 4, 2);
         dc.DrawText("state " + wxString::FromUTF8(state), 4, 18);
     }
 
