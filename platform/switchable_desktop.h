@@ -92,6 +92,9 @@ class SwitchableDesktop : public Desktop {
     bool IsKeyDown(int virtualKey) const override { return Current().IsKeyDown(virtualKey); }
     bool MouseButtonsSwapped() const override { return Current().MouseButtonsSwapped(); }
     Size PrimaryScreenSize() const override { return Current().PrimaryScreenSize(); }
+    std::optional<double> DisplayScale(WindowHandle window) const override {
+        return Current().DisplayScale(window);
+    }
     // A lock belongs to the user's session, whichever server the game is in; a nested server
     // that blanks its own screen hides the game as well.
     bool ScreenLocked() const override {

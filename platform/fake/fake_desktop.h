@@ -108,6 +108,9 @@ class FakeDesktop : public Desktop {
     bool MouseButtonsSwapped() const override { return buttonsSwapped_; }
     Size PrimaryScreenSize() const override { return wallpaper_.size(); }
     bool ScreenLocked() const override { return screenLocked_; }
+    std::optional<double> DisplayScale(WindowHandle /*window*/) const override {
+        return displayScale_;
+    }
     std::uint32_t TickCount() const override { return tick_; }
     void Sleep(std::uint32_t milliseconds) override;
 
@@ -139,6 +142,8 @@ class FakeDesktop : public Desktop {
         captureFails_ = fails;
     }
     void SetScreenLocked(bool locked) { screenLocked_ = locked; }
+    // The scale the system would name for every window; none by default, as where it cannot say.
+    void SetDisplayScale(std::optional<double> scale) { displayScale_ = scale; }
     void SetForegroundRule(FakeForegroundRule rule) { foregroundRule_ = std::move(rule); }
     // Requests the foreground rule refused, so a test can tell a refusal from no request.
     int refusedForegroundRequests() const { return refusedForegroundRequests_; }
@@ -214,6 +219,7 @@ class FakeDesktop : public Desktop {
     bool inputBlocked_ = false;
     bool captureFails_ = false;
     bool screenLocked_ = false;
+    std::optional<double> displayScale_;
     FakeForegroundRule foregroundRule_;
     int refusedForegroundRequests_ = 0;
     int captureCount_ = 0;

@@ -32,6 +32,8 @@ TEST(SwitchableDesktopTest, EveryCallGoesToTheDesktopInUse) {
     const WindowHandle elevated =
         nested.OpenWindow({.rect = {0, 0, 100, 100}, .aboveCallersIntegrity = true});
     EXPECT_FALSE(desktop.InputReaches(elevated));
+    nested.SetDisplayScale(1.5);
+    EXPECT_EQ(desktop.DisplayScale(elevated), 1.5);
 }
 
 TEST(SwitchableDesktopTest, DesktopThatHasGoneHandsBackToTheFirst) {

@@ -81,6 +81,10 @@ class MeteredDesktop : public Desktop {
     // The screen's watch is the world's work too: the X server's on a real desktop.
     std::optional<ScreenMark> MarkScreenArea(const Rect& area) override;
     bool ScreenLocked() const override { return inner_.ScreenLocked(); }
+    bool InputReaches(WindowHandle window) const override { return inner_.InputReaches(window); }
+    std::optional<double> DisplayScale(WindowHandle window) const override {
+        return inner_.DisplayScale(window);
+    }
     int SendMouseInput(const MouseInput& input) override;
     int SendKeyInput(const KeyInput& input) override;
     int SendKeyChord(std::span<const KeyInput> events) override;
