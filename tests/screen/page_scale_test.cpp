@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ctime>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "game_scene.h"
@@ -67,6 +68,8 @@ struct ScaleCase {
     PageScale scale;
     double measured;  // the candidate scale the reader learns
 };
+// By name, so the test's name stays the same from build to build.
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
 
 const ScaleCase kScaleCases[] = {
     {"LobbyNative", "lobby", {1.0, 1.0}, 1.0},
@@ -262,6 +265,7 @@ struct ZoomCase {
     std::optional<double> zoom;
     std::optional<int> steps;  // from the current zoom
 };
+void PrintTo(const ZoomCase& c, std::ostream* out) { *out << c.name; }
 
 const ZoomCase kZoomCases[] = {
     {"Native", 1.0, 1.0, 1.0, 0},
