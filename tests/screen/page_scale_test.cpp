@@ -69,7 +69,9 @@ struct ScaleCase {
     double measured;  // the candidate scale the reader learns
 };
 // By name, so the test's name stays the same from build to build.
-void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const ScaleCase kScaleCases[] = {
     {"LobbyNative", "lobby", {1.0, 1.0}, 1.0},
@@ -265,7 +267,9 @@ struct ZoomCase {
     std::optional<double> zoom;
     std::optional<int> steps;  // from the current zoom
 };
-void PrintTo(const ZoomCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ZoomCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const ZoomCase kZoomCases[] = {
     {"Native", 1.0, 1.0, 1.0, 0},
