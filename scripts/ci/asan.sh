@@ -33,11 +33,11 @@ excluded_tests=(
     # Reading on change against reading every frame: the Easy game holds the memory's code
     # paths; each other scenario plays its games twice more through the same paths.
     '^Games/ReadingOnChange\..*/(Normal|Hard|Elite|Master|StartUpAndStandingStill|UserInTheWay)( |$)'
-    # The page-scale table: the cases kept (the puzzle at 150 and 200 %, a dialog, the intro and
-    # the lobby at 125 %, whose corner anchors take the re-fit, and the native screens) run the
-    # scan and the resampling; these four repeat them at sizes that take from 20 s to two
-    # minutes each under the sanitizers.
-    '^Screens/PageScaleTest\..*/(Intro200|Trophies150|Puzzle125Zoomed110|BrassLobby200)( |$)'
+    # The page-scale table: the cases kept (the puzzle at 150 and 200 %, a dialog, the lobby at
+    # 125 %, whose corner anchor takes the re-fit, and the native screens) run the scan, the
+    # resampling and the re-fit; these five repeat them at sizes that take from 20 s to two
+    # minutes each under the sanitizers (the intro at 125 % takes the same re-fit as the lobby).
+    '^Screens/PageScaleTest\..*/(Intro200|Intro125|Trophies150|Puzzle125Zoomed110|BrassLobby200)( |$)'
 )
 
 prepare_sanitizer_tests asan "${excluded_labels[@]}"
