@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace tessaly {
@@ -14,6 +15,10 @@ struct ResourcesCase {
     const char* resources;
     std::optional<double> scale;
 };
+// By name, so the test's name stays the same from build to build.
+void PrintTo(const ResourcesCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const ResourcesCase kResourcesCases[] = {
     {"Plain", "Xft.dpi:\t96\n", 1.0},
