@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/image_copy.h"
 #include "practice/art/page_scale.h"
 #include "practice/screens/screen_catalog.h"
 #include "practice/screens/screen_layout.h"
@@ -28,14 +29,7 @@ ScaledArea AreaOf(const char* screenName, double scale, int scanStep) {
     const Image window =
         ShowInBrowser(DrawPageAtScale(RenderScreen(FindPracticeScreen(screenName)->model), scale));
     const Rect r = ScanArea(scanStep, window.width(), window.height());
-    Image area(r.right - r.left + 1, r.bottom - r.top + 1);
-    for (int y = 0; y < area.height(); ++y) {
-        for (int x = 0; x < area.width(); ++x) {
-            const bool inside = window.Contains(r.left + x, r.top + y);
-            area.setPixel(x, y, inside ? window.pixel(r.left + x, r.top + y) : 0);
-        }
-    }
-    return {std::move(area), window.size()};
+    return {CopyArea(window, r), window.size()};
 }
 
 // One cold scan over every candidate scale the window can show, run as the reader runs it: a

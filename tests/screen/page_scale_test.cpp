@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 
+#include "base/image_copy.h"
 #include "game_scene.h"
 #include "practice/screens/screen_catalog.h"
 #include "practice/screens/screen_layout.h"
@@ -204,13 +205,7 @@ ScanAreaPicture AreaOf(const char* screenName, double scale, int scanStep) {
     const Image window =
         ShowInBrowser(DrawPageAtScale(RenderScreen(FindPracticeScreen(screenName)->model), scale));
     const Rect r = ScanArea(scanStep, window.width(), window.height());
-    Image area(r.right - r.left, r.bottom - r.top);
-    for (int y = 0; y < area.height(); ++y) {
-        for (int x = 0; x < area.width(); ++x) {
-            area.setPixel(x, y, window.pixel(r.left + x, r.top + y));
-        }
-    }
-    return {std::move(area), window.size()};
+    return {CopyArea(window, r), window.size()};
 }
 
 // The scan spread over many short calls ends where one unbounded run ends.
