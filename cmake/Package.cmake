@@ -39,6 +39,7 @@ else()
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_SECTION games)
     # The practice game opens in Chromium; the real game in whichever Chromium-family browser.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS chromium)
+    # The StatusNotifierItem tray's library is loaded when there, so it is no dependency.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "chromium, libayatana-appindicator3-1")
 endif()
 include(CPack)

@@ -323,8 +323,12 @@ void CCorvaneDlg::HideWindow() {
 }
 
 void CCorvaneDlg::RestoreWindow() {
-    Show(true);
+    // Out of the minimized state first: GTK maps a window hidden while minimized as minimized
+    // again, which reads as a new minimize and sends it straight back to the tray. Seen when the
+    // command comes from a StatusNotifierItem's menu; a click in the XEmbed tray's own menu
+    // happened to escape it.
     Iconize(false);
+    Show(true);
 }
 
 // DialogHost

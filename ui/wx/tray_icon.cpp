@@ -54,18 +54,28 @@ class TrayIcon::Icon : public wxTaskBarIcon {
 };
 
 TrayIcon::TrayIcon(MouseHandler mouse, CommandHandler command)
-    : icon_(std::make_unique<Icon>(std::move(mouse), std::move(command))) {}
+    : icon_(std::make_unique<Icon>(std::move(mouse), command)), command_(std::move(command)) {}
 
 TrayIcon::~TrayIcon() {
     icon_->RemoveIcon();
 }
 
 bool TrayIcon::Available() {
-    return wxTaskBarIcon::IsAvailable();
+    return wxTaskBarIcon::IsAvailable() || StatusNotifierItem::Usable();
 }
 
 void TrayIcon::Add() {
-    if (!Available() || icon_->IsIconInstalled()) {
+    if (Shown()) {
+        return;
+    }
+    if (!item_ && StatusNotifierItem::Usable()) {
+        item_ = StatusNotifierItem::Create(command_);
+    }
+    if (item_) {
+        item_->Show();
+        return;
+    }
+    if (!wxTaskBarIcon::IsAvailable()) {
         return;
     }
     const wxIconBundle icons = ProgramIcons();
@@ -73,13 +83,16 @@ void TrayIcon::Add() {
 }
 
 void TrayIcon::Remove() {
+    if (item_) {
+        item_->Hide();
+    }
     if (icon_->IsIconInstalled()) {
         icon_->RemoveIcon();
     }
 }
 
 bool TrayIcon::Shown() const {
-    return icon_->IsIconInstalled();
+    return (item_ && item_->Shown()) || icon_->IsIconInstalled();
 }
 
 void TrayIcon::ShowMenu() {
