@@ -15,6 +15,7 @@ excluded_labels=(
     ui      # the wx windows' views: GTK under the sanitizers reports its own leaks
     e2e     # Chromium and the whole program on a display: minutes, through the same code
     wayland # the same, inside a Wayland compositor
+    headless # tessaly-headless with a session bus or nested server, as the e2e tests run it
 )
 # Tests left out, as ctest regular expressions over their names.
 excluded_tests=(

@@ -20,6 +20,7 @@ excluded_labels=(
     ui      # the wx windows' views, user-interface thread only
     e2e     # Chromium and the whole program on a display
     wayland # the same, inside a Wayland compositor
+    headless # tessaly-headless on a display with its session bus or nested server
 )
 # Games left out: the user's interference, the other difficulties and the hour of virtual play
 # add no handover the Easy game lacks and cost most of an hour under the sanitizer.

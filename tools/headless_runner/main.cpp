@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@
 #include "app/program_start.h"
 #include "app/session_kind.h"
 #include "diagnostics/diagnostic_log.h"
+#include "platform/switchable_desktop.h"
+#include "platform/x11/dbus_screen_lock.h"
 #include "platform/x11/linux_launch.h"
 #include "platform/x11/loopback_page_server.h"
 #include "platform/x11/x11_desktop.h"
@@ -122,11 +125,28 @@ class PrintedHiddenBrowsersNotice : public HiddenBrowsersNotice {
     }
 };
 
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : std::string();
+}
+
+// GNOME's and KDE's lockers say so over the session bus, not through the X screen saver.
+void FollowSessionLock(X11Desktop& desktop) {
+    const std::optional<std::string> bus =
+        SessionBusAddress(Variable("DBUS_SESSION_BUS_ADDRESS"), Variable("XDG_RUNTIME_DIR"));
+    if (bus) {
+        desktop.FollowLockOverDBus(DBusScreenLock::Connect(*bus));
+    }
+}
+
 class Runner {
   public:
-    Runner(X11Desktop& desktop, const RunOptions& options, const ProgramStart& program,
-           HiddenBrowsersNotice* hiddenBrowsers)
+    // `serverGone` says when the X server the game was opened in has gone (the nested one's
+    // window closed): the desktop is then back on the session's, where no game is.
+    Runner(Desktop& desktop, const RunOptions& options, const ProgramStart& program,
+           HiddenBrowsersNotice* hiddenBrowsers, std::function<bool()> serverGone)
         : desktop_(desktop),
+          serverGone_(std::move(serverGone)),
           options_(options),
           loop_(desktop),
           assistant_(program.MakeAssistant(desktop, Lent(hiddenBrowsers), clock_)),
@@ -179,6 +199,12 @@ class Runner {
         const std::uint32_t now = desktop_.TickCount();
         if (gone_) {
             return Status() == status_text::kGameNotFound || now - goneTick_ >= kGoneReportWait;
+        }
+        if (serverGone_ && serverGone_()) {
+            gone_ = true;
+            goneTick_ = now;
+            Print("the game's X server has gone");
+            return false;
         }
         if (now - lastTitlePoll_ >= kTitlePollPeriod) {
             lastTitlePoll_ = now;
@@ -265,7 +291,8 @@ class Runner {
         std::fflush(stdout);
     }
 
-    X11Desktop& desktop_;
+    Desktop& desktop_;
+    std::function<bool()> serverGone_;
     RunOptions options_;
     SystemWallClock clock_;
     NullFrontEnd frontEnd_;
@@ -309,6 +336,10 @@ int main(int argc, char** argv) {
                      std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "unset");
         return kUsage;
     }
+    FollowSessionLock(*desktop);
+    // As in the window program: every call goes to the nested server while it lasts, and back
+    // to the session's X server once it has gone.
+    SwitchableDesktop switchable(*desktop);
     const ProgramStart program(RunningProgramPlaces(argv[0]));
     program.PrintRefusals(stderr, "tessaly-headless");
     const ProgramPictures& pictures = program.Pictures();
@@ -349,9 +380,14 @@ int main(int argc, char** argv) {
         std::printf("opened %s%s\n", pageServer->Address().c_str(),
                     nested ? " in the nested X server" : "");
     }
+    std::function<bool()> nestedGone;
+    if (nested) {
+        nestedGone = [lost = nested.get()] { return lost->ServerLost(); };
+        switchable.Use(*nested, nestedGone);
+    }
     PrintedHiddenBrowsersNotice notice;
-    Runner runner(nested ? *nested : *desktop, *options, program,
-                  wayland && !nested ? &notice : nullptr);
+    Runner runner(switchable, *options, program, wayland && !nested ? &notice : nullptr,
+                  nestedGone);
     const int status = runner.Run();
     if (options->trace) {
         // What led up to the end, however it came: browser, screens, actions, failures.
