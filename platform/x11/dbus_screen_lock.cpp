@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 
 namespace tessaly {
@@ -72,6 +73,12 @@ std::optional<std::string> SessionBusAddress(std::string_view sessionBusVariable
         return std::nullopt;
     }
     return "unix:path=" + std::string(escaped.get());
+}
+
+std::optional<std::string> SessionBusAddressOfProcess() {
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return SessionBusAddress(bus != nullptr ? bus : "", runtime != nullptr ? runtime : "");
 }
 
 struct DBusScreenLock::State {

@@ -13,6 +13,8 @@ namespace tessaly {
 // only wants to listen.
 std::optional<std::string> SessionBusAddress(std::string_view sessionBusVariable,
                                              std::string_view runtimeFolder);
+// The same, from this process's DBUS_SESSION_BUS_ADDRESS and XDG_RUNTIME_DIR.
+std::optional<std::string> SessionBusAddressOfProcess();
 
 // The screen lockers that do not use the X screen saver tell whether they lock over D-Bus:
 // GNOME Shell as org.gnome.ScreenSaver, KDE's and others as org.freedesktop.ScreenSaver,

@@ -125,16 +125,9 @@ class PrintedHiddenBrowsersNotice : public HiddenBrowsersNotice {
     }
 };
 
-std::string Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : std::string();
-}
-
 // GNOME's and KDE's lockers say so over the session bus, not through the X screen saver.
 void FollowSessionLock(X11Desktop& desktop) {
-    const std::optional<std::string> bus =
-        SessionBusAddress(Variable("DBUS_SESSION_BUS_ADDRESS"), Variable("XDG_RUNTIME_DIR"));
-    if (bus) {
+    if (const std::optional<std::string> bus = SessionBusAddressOfProcess()) {
         desktop.FollowLockOverDBus(DBusScreenLock::Connect(*bus));
     }
 }

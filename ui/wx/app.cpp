@@ -33,9 +33,7 @@ std::string Variable(const char* name) {
 
 // GNOME's and KDE's lockers say so over the session bus, not through the X screen saver.
 void FollowSessionLock(X11Desktop& desktop) {
-    const std::optional<std::string> bus =
-        SessionBusAddress(Variable("DBUS_SESSION_BUS_ADDRESS"), Variable("XDG_RUNTIME_DIR"));
-    if (bus) {
+    if (const std::optional<std::string> bus = SessionBusAddressOfProcess()) {
         desktop.FollowLockOverDBus(DBusScreenLock::Connect(*bus));
     }
 }

@@ -212,8 +212,7 @@ struct StatusNotifierItem::Parts {
 };
 
 bool StatusNotifierItem::Usable() {
-    const std::optional<std::string> bus =
-        SessionBusAddress(Variable("DBUS_SESSION_BUS_ADDRESS"), Variable("XDG_RUNTIME_DIR"));
+    const std::optional<std::string> bus = SessionBusAddressOfProcess();
     return bus && LoadCalls() != nullptr && BusNameHasOwner(*bus, kWatcherName);
 }
 
