@@ -1,6 +1,7 @@
 // A StatusNotifierWatcher and host of its own on a given bus, for the tray test: it owns
 // org.kde.StatusNotifierWatcher, takes the first item that registers, prints the item's
-// properties as a desktop would read them, and then works through the steps it is given:
+// properties as a desktop would read them (and that its icon's picture is where it says), and
+// then works through the steps it is given:
 //   active | passive   wait until the item's Status says so
 //   click=<label>      send "clicked" to the item of its menu with that label
 //   (com.canonical.dbusmenu) run=<command>      run a shell command (the test's xdotool) and go on
@@ -8,6 +9,7 @@
 // Usage: status_notifier_host <bus address> <step>...
 
 #include <dbus/dbus.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -240,6 +242,12 @@ int main(int argc, char** argv) {
     std::printf("registered: %s %s\n", host.item()->service.c_str(), host.item()->path.c_str());
     for (const char* name : {"Id", "Title", "Status", "Menu", "IconName", "IconThemePath"}) {
         std::printf("  %s = %s\n", name, host.StringProperty(name).c_str());
+    }
+    // Where a host looks for the picture: the named icon in the item's own folder.
+    const std::string folder = host.StringProperty("IconThemePath");
+    const std::string picture = folder + "/" + host.StringProperty("IconName") + ".png";
+    if (folder.empty() || access(picture.c_str(), R_OK) != 0) {
+        Fail("no icon picture at " + picture);
     }
     const std::string menu = host.StringProperty("Menu");
     std::string labelList;
