@@ -213,7 +213,8 @@ struct StatusNotifierItem::Parts {
 
 bool StatusNotifierItem::Usable() {
     const std::optional<std::string> bus = SessionBusAddressOfProcess();
-    return bus && LoadCalls() != nullptr && BusNameHasOwner(*bus, kWatcherName);
+    // The watcher first: the library stays unloaded on desktops that would not show its item.
+    return bus && BusNameHasOwner(*bus, kWatcherName) && LoadCalls() != nullptr;
 }
 
 std::unique_ptr<StatusNotifierItem> StatusNotifierItem::Create(CommandHandler command) {

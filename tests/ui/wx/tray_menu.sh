@@ -26,6 +26,17 @@ fail() {
     exit 1
 }
 
+# A session bus without a StatusNotifierWatcher, as on most desktops with an XEmbed tray: the
+# icon goes to the XEmbed tray all the same.
+if command -v dbus-daemon >/dev/null; then
+    dbus-daemon --session --nofork --print-address=1 --address="unix:dir=$work" \
+        >"$work/bus" 2>/dev/null &
+    pids+=($!)
+    poll_until 100 test -s "$work/bus" || fail "no private session bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+fi
+
 # The tray's panel at the top right; the icon is its only client.
 trayer --edge top --align right --widthtype pixel --width 100 --height 24 >/dev/null 2>&1 &
 pids+=($!)
