@@ -60,6 +60,7 @@ struct Calls {
     NewWidget newSeparator = nullptr;
     Append append = nullptr;
     WidgetCall showAll = nullptr;
+    WidgetCall destroy = nullptr;
     SetSensitive setSensitive = nullptr;
     ConnectSignal connect = nullptr;
     ObjectCall refSink = nullptr;
@@ -92,6 +93,7 @@ const Calls* LoadCalls() {
             Find(RTLD_DEFAULT, "gtk_separator_menu_item_new", found.newSeparator) &&
             Find(RTLD_DEFAULT, "gtk_menu_shell_append", found.append) &&
             Find(RTLD_DEFAULT, "gtk_widget_show_all", found.showAll) &&
+            Find(RTLD_DEFAULT, "gtk_widget_destroy", found.destroy) &&
             Find(RTLD_DEFAULT, "gtk_widget_set_sensitive", found.setSensitive) &&
             Find(RTLD_DEFAULT, "g_signal_connect_data", found.connect) &&
             Find(RTLD_DEFAULT, "g_object_ref_sink", found.refSink) &&
@@ -165,11 +167,13 @@ struct StatusNotifierItem::Parts {
         : calls(c), command(std::move(handler)), icons(std::move(folder)) {}
     ~Parts() {
         // The indicator leaves the bus when its last reference goes; the menu after it, as the
-        // indicator holds it.
+        // indicator holds it. A menu is destroyed, not only let go: GTK keeps it in a window of
+        // its own, which holds it too.
         if (indicator != nullptr) {
             calls.unref(indicator);
         }
         if (menu != nullptr) {
+            calls.destroy(menu);
             calls.unref(menu);
         }
     }

@@ -68,6 +68,9 @@ poll_until 100 grep -q "watcher: owns" "$work/host.log" || fail "the watcher did
 xdotool windowminimize "$main"
 wait "$host_pid" || fail "the item did not do as asked"
 poll_until 100 sh -c "! kill -0 $tessaly_pid 2>/dev/null" || fail "Exit did not end the program"
+wait "$tessaly_pid" || fail "the program ended with status $?"
+# The icon's picture lived in the runtime folder, and went with the item.
+compgen -G "$work/tessaly-tray-*" >/dev/null && fail "the icon's folder was left behind"
 # What a desktop reads of the item, for whoever looks at the log.
 sed -n '/^registered/,/menu:/p' "$work/host.log"
 echo "status notifier: registered, Restore and Exit from the item's menu worked"
