@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -125,6 +126,41 @@ TEST_F(MainWindow, OnScreenSizeFollowsTheDesktopScale) {
     EXPECT_GE(origin->x, outer->left);
     EXPECT_GE(origin->y, outer->top);
     EXPECT_LT(origin->y, outer->bottom);
+}
+
+TEST_F(MainWindow, WholeAtTheDesktopsTextScale) {
+    // Fractional scaling on X11 is a larger Xft.dpi: GTK draws its text and menu bar larger
+    // while the skin keeps its pixels, and the density rule may widen the window. Whatever the
+    // density, the skin, every button and every text slot stay inside the client area, and the
+    // menu bar above it inside the window. ctest runs this at 96, 120 and 144 dots per inch.
+    RecordProperty("density_sum", window_->DensitySum());
+    // The text scale took: the menu's text is as tall as its points at that many dots per inch.
+    if (const char* dpi = std::getenv("TESSALY_TEST_XFT_DPI")) {
+        const wxMenuBar* menu = window_->GetMenuBar();
+        const int points = menu->GetFont().GetPointSize();
+        EXPECT_GE(menu->GetCharHeight(), points * std::atoi(dpi) / 72) << points << " pt";
+    }
+    const Size skin = SkinLayout::kSkinSize;
+    EXPECT_GE(Client().width, skin.width);
+    EXPECT_GE(Client().height, skin.height);
+    for (const ControlId id : kButtons) {
+        const Bounds button = ButtonAt(id);
+        EXPECT_GE(button.x, 0) << "button " << static_cast<int>(id);
+        EXPECT_LE(button.Right(), Client().width) << "button " << static_cast<int>(id);
+        EXPECT_LE(button.Bottom(), Client().height) << "button " << static_cast<int>(id);
+    }
+    for (std::size_t slot = 0; slot < SkinLayout::kSlotCount; ++slot) {
+        const Bounds area = window_->Program().Skin().SlotArea(slot);
+        EXPECT_GE(area.x, 0) << "slot " << slot;
+        EXPECT_GE(area.y, 0) << "slot " << slot;
+        EXPECT_LE(area.Right(), Client().width + 1) << "slot " << slot;
+        EXPECT_LE(area.Bottom(), Client().height) << "slot " << slot;
+    }
+    const std::optional<Rect> outer = desktop_->GetWindowRect(window_->MainWindow());
+    ASSERT_TRUE(outer.has_value());
+    const wxSize frame = window_->GetClientSize() + wxSize(0, window_->GetMenuBar()->GetSize().y);
+    EXPECT_GE(outer->right - outer->left, frame.x);
+    EXPECT_GE(outer->bottom - outer->top, frame.y);
 }
 
 TEST_F(MainWindow, MinimizingWithoutATrayKeepsTheWindowOnTheTaskbar) {
