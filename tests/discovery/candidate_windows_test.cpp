@@ -35,7 +35,11 @@ TEST(CollectCandidateWindowsTest, EachFilterOnItsOwn) {
         {"store title", [](FakeWindowSpec& s) { s.title = "Microsoft Store"; }, false},
         {"store title in other case", [](FakeWindowSpec& s) { s.title = "microsoft store"; }, true},
         {"store mark cut off by the title buffer",
-         [](FakeWindowSpec& s) { s.title = std::string(240, 'x') + " Microsoft Store"; }, true},
+         [](FakeWindowSpec& s) {
+             s.title.assign(240, 'x');
+             s.title += " Microsoft Store";
+         },
+         true},
         {"Button inside a longer class", [](FakeWindowSpec& s) { s.className = "MyButtonHostWnd"; },
          false},
         {"button in other case", [](FakeWindowSpec& s) { s.className = "ownerbutton"; }, true},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -12,7 +13,7 @@
 namespace tessaly {
 
 Image LoadWindowCapture(const std::string& name) {
-    std::ifstream file(std::string(TESSALY_X11_CAPTURES) + "/" + name, std::ios::binary);
+    std::ifstream file(std::filesystem::path(TESSALY_X11_CAPTURES) / name, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
     std::string error;
     std::optional<Image> picture = DecodePng(bytes, &error);
