@@ -8,12 +8,15 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "base/image_copy.h"
 #include "game_scene.h"
+#include "png_read.h"
 #include "practice/screens/screen_catalog.h"
 #include "practice/screens/screen_layout.h"
 #include "practice/screens/screen_render.h"
@@ -118,6 +121,62 @@ TEST_P(PageScaleTest, TheGameIsLocatedOnlyAtNativeScaleAndTheScaleIsLearnt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PageScaleTest, ::testing::ValuesIn(kScaleCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Pages real Chromium drew of the practice game at a device scale (--force-device-scale-factor,
+// an app window, the page's area and a little of the window around it): the page is a canvas,
+// which Chromium magnifies with its own filtering, not the way a page is rasterised at a scale.
+struct ChromiumCase {
+    const char* name;
+    const char* file;
+    double measured;
+};
+void PrintTo(const ChromiumCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const ChromiumCase kChromiumCases[] = {
+    {"Lobby125", "chromium_lobby_1_25.png", 1.25},
+    {"Lobby150", "chromium_lobby_1_5.png", 1.5},
+    {"Lobby175", "chromium_lobby_1_75.png", 1.75},
+    {"Lobby200", "chromium_lobby_2.png", 2.0},
+    {"Pictures150", "chromium_pictures_1_5.png", 1.5},
+};
+
+Image LoadChromiumPage(const char* name) {
+    std::ifstream file(std::string(TESSALY_CHROMIUM_PAGES) + "/" + name, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    std::string error;
+    std::optional<Image> picture = DecodePng(bytes, &error);
+    EXPECT_TRUE(picture.has_value()) << name << ": " << error;
+    return picture.value_or(Image());
+}
+
+class ChromiumPageScaleTest : public ::testing::TestWithParam<ChromiumCase> {};
+
+TEST_P(ChromiumPageScaleTest, TheScaleChromiumDrewThePageAtIsLearnt) {
+    const ChromiumCase& c = GetParam();
+    const Image page = LoadChromiumPage(c.file);
+    ASSERT_FALSE(page.empty());
+    const Size window = BrowserWindowSize(page.size());
+    GameScene scene({0, 0, window.width, window.height}, ProgramResources(),
+                    {window.width, window.height});
+    scene.picture() = ShowInBrowser(page);
+    scene.Show();
+    GameScreen& screen = scene.screen();
+
+    const std::clock_t giveUp = std::clock() + ScaledPage::kPatienceSeconds * CLOCKS_PER_SEC;
+    bool located = false;
+    while (std::clock() < giveUp && !screen.PageScale().has_value()) {
+        located = screen.FindGameArea() || located;
+    }
+    ASSERT_TRUE(screen.PageScale().has_value()) << "no scale measured";
+    EXPECT_NEAR(*screen.PageScale(), c.measured, 0.005);
+    EXPECT_FALSE(located);
+    EXPECT_FALSE(screen.IsGameLocated());
+}
+
+INSTANTIATE_TEST_SUITE_P(Captures, ChromiumPageScaleTest, ::testing::ValuesIn(kChromiumCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PageScaleTest, APlainScreenGivesNoScale) {
