@@ -47,6 +47,8 @@ constexpr std::size_t kFittedSightings = 4;
 constexpr int kSightingsPerJob = 3;
 // A detailed anchor (a ball, the knob) fitted this closely at a scale is seen there.
 constexpr double kConclusiveDifference = 4.0;
+// A page whose pixels are copied whole fits its drawn anchor this closely at its own scale.
+constexpr double kCopiedPixelsDifference = 1.0;
 constexpr int kBlendedEdge = 1;
 // A fit this close on average is the anchor.
 constexpr double kLargestDifference = 12.0;
@@ -147,20 +149,40 @@ std::optional<ScaledAnchor> FitAnchorAtPhase(const Image& area, const Image& tem
                                              Point near, int phase) {
     const double phaseX = static_cast<double>(phase % kPhases) / kPhases;
     const double phaseY = static_cast<double>(phase / kPhases) / kPhases;
-    const Image drawn = DrawTemplateAt(templ, scale, phaseX, phaseY);
-    const std::optional<Placement> placement =
-        ClosestPlacementNear(area, drawn, near, kFitReach, kBlendedEdge);
-    if (!placement) {
+    std::optional<Placement> best;
+    PageFiltering bestFiltering = PageFiltering::kArea;
+    for (const PageFiltering filtering : {PageFiltering::kArea, PageFiltering::kNearest}) {
+        const Image drawn = DrawTemplateAt(templ, scale, phaseX, phaseY, filtering);
+        const std::optional<Placement> placement =
+            ClosestPlacementNear(area, drawn, near, kFitReach, kBlendedEdge);
+        if (placement && (!best || placement->difference < best->difference)) {
+            best = placement;
+            bestFiltering = filtering;
+        }
+    }
+    if (!best) {
         return std::nullopt;
     }
     return ScaledAnchor{
         .scale = scale,
         .rule = nullptr,
-        .centre = {placement->topLeft.x +
-                       static_cast<int>(phaseX + (templ.width() / 2 + 0.5) * scale),
-                   placement->topLeft.y +
+        .centre = {best->topLeft.x + static_cast<int>(phaseX + (templ.width() / 2 + 0.5) * scale),
+                   best->topLeft.y +
                        static_cast<int>(phaseY + (templ.height() / 2 + 0.5) * scale)},
-        .difference = placement->difference};
+        .difference = best->difference,
+        .filtering = bestFiltering};
+}
+
+// A fit that ends the scan at its scale: a detailed anchor fitted closely, or any anchor of a
+// page whose pixels are copied whole fitted pixel for pixel.
+bool Conclusive(const ScaledAnchor& fit, bool corner) {
+    if (fit.scale == 1.0) {
+        return false;
+    }
+    if (fit.filtering == PageFiltering::kNearest && fit.difference <= kCopiedPixelsDifference) {
+        return true;
+    }
+    return !corner && fit.difference <= kConclusiveDifference;
 }
 
 bool IsCorner(const AnchorRule& rule) {
@@ -352,9 +374,9 @@ bool PageScaleScan::Continue(Clock::duration budget) {
         } else {
             scaleStarted_ = false;
             unscaler_.reset();
-            const bool conclusive =
-                best_ && best_->difference <= kConclusiveDifference && !IsCorner(*best_->rule);
-            if (conclusive || ++scaleIndex_ >= scales_.size()) {
+            if (best_ && Conclusive(*best_, IsCorner(*best_->rule))) {
+                done_ = true;
+            } else if (++scaleIndex_ >= scales_.size()) {
                 StartRefine();
                 done_ = refineScales_.empty();
             }

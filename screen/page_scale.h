@@ -33,6 +33,8 @@ struct ScaledAnchor {
     const AnchorRule* rule = nullptr;
     Point centre;
     double difference = 0.0;
+    // How the browser filtered the page, as the closest fit says.
+    PageFiltering filtering = PageFiltering::kArea;
 };
 
 // The page's effective scale measured from a picture of a search area, a little at a time: the
@@ -52,7 +54,11 @@ struct ScaledAnchor {
 // closely ends the scan there. A corner holds too little detail for that: a neighbouring scale
 // fits it nearly as well, so for it every scale is tried, and the candidates near the best one
 // are fitted again where the corner was seen, the likelier first among equal fits (the loose
-// search may have found the corner's place only at a scale a little off). A page more than twice
+// search may have found the corner's place only at a scale a little off). A canvas drawn
+// `image-rendering: pixelated` (the practice page in Chromium) copies page pixels whole, so each
+// anchor is fitted drawn both ways, and a fit pixel for pixel of a page drawn so is conclusive
+// even for a corner: a scale 1.5 % off moves some of its rows or columns by a whole pixel.
+// A page more than twice
 // the window's size, or drawn below half size, is not tried; nothing is found when no anchor comes
 // near enough at any scale. The result does not depend on how the work is split among calls.
 //
