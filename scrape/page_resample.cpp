@@ -108,13 +108,14 @@ Image UnscalePicture(const Image& picture, double scale) {
 namespace {
 
 // Screen pixel i shows the template pixel under its centre, (i + 0.5 - phase) / scale, the
-// partly covered outermost pixels their nearest template pixel.
+// partly covered outermost pixels their nearest template pixel. A centre on the boundary of two
+// pixels shows the first, as Chromium draws it.
 Image DrawTemplateNearest(const Image& templ, double scale, double phaseX, double phaseY,
                           Size size) {
     const auto sources = [scale](int sourceLength, double phase, int length) {
         std::vector<int> result(static_cast<std::size_t>(length));
         for (int i = 0; i < length; ++i) {
-            const int source = static_cast<int>(std::floor((i + 0.5 - phase) / scale));
+            const int source = static_cast<int>(std::ceil((i + 0.5 - phase) / scale)) - 1;
             result[static_cast<std::size_t>(i)] = std::clamp(source, 0, sourceLength - 1);
         }
         return result;

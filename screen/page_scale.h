@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <span>
@@ -42,12 +43,13 @@ struct ScaledAnchor {
 // scale the window can show), and runs on the thread that keeps the interface alive, so each
 // call to Continue stops once its time is spent and the scan resumes where it stopped.
 //
-// At each candidate scale the area is brought back to game pixels, where the anchors keep their
-// own size, and searched loosely for every anchor; each placement found is then fitted with the
-// anchor drawn at that scale at quarter-pixel phases, and the smallest mean difference decides.
-// (Drawing the anchors at the scale and searching the area as it stands costs far more: a loose
-// search leaves a placement only after a quarter of the anchor's pixels disagree, which grows
-// with the square of the scale, over the square of the scale more placements.)
+// At each candidate scale the area is brought back to game pixels (and shrunk by half, the
+// anchors alike, since this only says where to look) and searched loosely for every anchor; each
+// placement found is then fitted with the anchor drawn at that scale at quarter-pixel phases, and
+// the smallest mean difference decides. (Drawing the anchors at the scale and searching the area as
+// it stands costs far more: a loose search leaves a placement only after a quarter of the anchor's
+// pixels disagree, which grows with the square of the scale, over the square of the scale more
+// placements.)
 //
 // The likely scales are tried first: the display scale the platform reports, the display scales
 // alone, the zoom presets alone, then the rest; a detailed anchor (a ball, the knob) fitted
@@ -86,6 +88,7 @@ class PageScaleScan {
     // down.
     struct Job {
         const AnchorRule* rule;
+        const Image* templ;  // shrunk as the area is
         int allowance;
         int tolerance;
         int row = 0;
@@ -96,6 +99,7 @@ class PageScaleScan {
         const AnchorRule* rule;
         Point topLeft;  // in the area, screen pixels
         double roughDifference;
+        bool located = false;  // at full resolution, once, before its phases are fitted
     };
 
     void StartScale();
@@ -110,6 +114,8 @@ class PageScaleScan {
     Image area_;
     std::vector<double> scales_;
     std::vector<const AnchorRule*> rules_;  // searched on the scan step
+    // Their templates at the loose search's size, as they stand and shifted half a pixel.
+    std::vector<std::array<Image, 2>> shrunk_;
     std::size_t scaleIndex_ = 0;
     bool scaleStarted_ = false;
     // The area in game pixels at the scale being tried, worked out a band at a time.

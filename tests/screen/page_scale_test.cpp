@@ -12,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 
 #include "base/image_copy.h"
@@ -32,7 +33,7 @@ class ScaledPage {
   public:
     ScaledPage(const char* screenName, PageScale scale)
         : page_(DrawPageAtScale(RenderScreen(FindPracticeScreen(screenName)->model),
-                                scale.Effective())),
+                                scale.Effective(), scale.drawing)),
           window_(BrowserWindowSize(page_.size())),
           scene_({0, 0, window_.width, window_.height}, ProgramResources(),
                  {window_.width, window_.height}) {
@@ -100,6 +101,12 @@ const ScaleCase kScaleCases[] = {
     {"Puzzle125Zoomed110", "puzzle_normal_solving", {1.25, 1.1}, 1.375},
     {"Puzzle125At80", "puzzle_normal_solving", {1.25, 0.8}, 1.0},
     {"Puzzle150At67", "puzzle_hard_solving", {1.5, 2.0 / 3.0}, 1.0},
+    // A canvas drawn pixelated, as Chromium shows the practice page: nothing blends, and the
+    // rows and columns copied twice fall where a rasterised page would blend.
+    {"LobbyPixelated150", "lobby", {1.5, 1.0, PageDrawing::kPixelated}, 1.5},
+    {"PuzzlePixelated150", "puzzle_hard_solving", {1.5, 1.0, PageDrawing::kPixelated}, 1.5},
+    {"IntroPixelated175", "intro", {1.75, 1.0, PageDrawing::kPixelated}, 1.75},
+    {"LobbyPixelated200", "lobby", {2.0, 1.0, PageDrawing::kPixelated}, 2.0},
 };
 
 class PageScaleTest : public ::testing::TestWithParam<ScaleCase> {};
@@ -124,8 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, PageScaleTest, ::testing::ValuesIn(kScaleCases
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Pages real Chromium drew of the practice game at a device scale (--force-device-scale-factor,
-// an app window, the page's area and a little of the window around it): the page is a canvas,
-// which Chromium magnifies with its own filtering, not the way a page is rasterised at a scale.
+// an app window, the page's area and a little of the window around it): the page is a canvas
+// styled pixelated, whose pixels Chromium copies whole, one or two screen pixels each in turn,
+// where a page rasterised at the scale would blend them.
 struct ChromiumCase {
     const char* name;
     const char* file;
@@ -136,10 +144,8 @@ void PrintTo(const ChromiumCase& c, std::ostream* out) {
 }
 
 const ChromiumCase kChromiumCases[] = {
-    {"Lobby125", "chromium_lobby_1_25.png", 1.25},
-    {"Lobby150", "chromium_lobby_1_5.png", 1.5},
-    {"Lobby175", "chromium_lobby_1_75.png", 1.75},
-    {"Lobby200", "chromium_lobby_2.png", 2.0},
+    {"Lobby125", "chromium_lobby_1_25.png", 1.25},     {"Lobby150", "chromium_lobby_1_5.png", 1.5},
+    {"Lobby175", "chromium_lobby_1_75.png", 1.75},     {"Lobby200", "chromium_lobby_2.png", 2.0},
     {"Pictures150", "chromium_pictures_1_5.png", 1.5},
 };
 
@@ -153,6 +159,50 @@ Image LoadChromiumPage(const char* name) {
 }
 
 class ChromiumPageScaleTest : public ::testing::TestWithParam<ChromiumCase> {};
+
+// The practice world draws a pixelated page as Chromium does: the page Chromium drew at scale 1,
+// drawn at the case's scale, is what Chromium drew there, but for screen pixels whose centre lies
+// exactly on the boundary of two page pixels, where Chromium's rounding takes one or the other
+// from place to place (one pixel in five each way at 125 %, one in three at 150 %). Those must
+// show one of the two.
+class ChromiumDrawingTest : public ::testing::TestWithParam<ChromiumCase> {};
+
+TEST_P(ChromiumDrawingTest, ThePracticeWorldDrawsThePixelatedPageAsChromiumDoes) {
+    const ChromiumCase& c = GetParam();
+    const Image native =
+        CopyArea(LoadChromiumPage("chromium_lobby_1.png"), {0, 0, kPageWidth - 1, kPageHeight - 1});
+    const Image drawn = DrawPageAtScale(native, c.measured, PageDrawing::kPixelated);
+    const Image chromium = LoadChromiumPage(c.file);
+    ASSERT_GE(chromium.width(), drawn.width());
+    ASSERT_GE(chromium.height(), drawn.height());
+    // The page pixels a screen pixel's centre may take: one, or two on a boundary.
+    const auto sources = [&c](int i, int length) {
+        const double at = (i + 0.5) / c.measured;
+        const int below = std::clamp(static_cast<int>(std::ceil(at)) - 1, 0, length - 1);
+        const bool onBoundary = std::abs(at - std::round(at)) < 1e-9;
+        return std::pair{below, onBoundary ? std::min(below + 1, length - 1) : below};
+    };
+    int differing = 0;
+    int unexplained = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto [top, bottom] = sources(y, native.height());
+        for (int x = 0; x < drawn.width(); ++x) {
+            const Color shown = chromium.pixel(x, y);
+            if (shown == drawn.pixel(x, y)) {
+                continue;
+            }
+            ++differing;
+            const auto [left, right] = sources(x, native.width());
+            const bool oneOfThem =
+                shown == native.pixel(left, top) || shown == native.pixel(right, top) ||
+                shown == native.pixel(left, bottom) || shown == native.pixel(right, bottom);
+            unexplained += oneOfThem ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(unexplained, 0);
+    // Ties are a small part of the page's edges; most of the page is drawn exactly.
+    EXPECT_LT(differing, drawn.width() * drawn.height() / 100);
+}
 
 TEST_P(ChromiumPageScaleTest, TheScaleChromiumDrewThePageAtIsLearnt) {
     const ChromiumCase& c = GetParam();
@@ -177,6 +227,10 @@ TEST_P(ChromiumPageScaleTest, TheScaleChromiumDrewThePageAtIsLearnt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Captures, ChromiumPageScaleTest, ::testing::ValuesIn(kChromiumCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+// The lobby was also captured at scale 1.
+INSTANTIATE_TEST_SUITE_P(Captures, ChromiumDrawingTest,
+                         ::testing::ValuesIn(std::span(kChromiumCases).first(4)),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PageScaleTest, APlainScreenGivesNoScale) {
