@@ -171,8 +171,10 @@ std::optional<ScaledAnchor> FitAnchorAtPhase(const Image& area, const Image& tem
     const double phaseX = static_cast<double>(phase % kPhases) / kPhases;
     const double phaseY = static_cast<double>(phase / kPhases) / kPhases;
     std::optional<Placement> best;
-    PageFiltering bestFiltering = PageFiltering::kArea;
-    for (const PageFiltering filtering : {PageFiltering::kArea, PageFiltering::kNearest}) {
+    PageFiltering bestFiltering = PageFiltering::kNearest;
+    // Pixels copied whole first: at a whole scale and phase both drawings are the same, and an
+    // equal fit is then known to be pixel for pixel.
+    for (const PageFiltering filtering : {PageFiltering::kNearest, PageFiltering::kArea}) {
         const Image drawn = DrawTemplateAt(templ, scale, phaseX, phaseY, filtering);
         const std::optional<Placement> placement =
             ClosestPlacementNear(area, drawn, near, reach, kBlendedEdge);
