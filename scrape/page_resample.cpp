@@ -105,12 +105,47 @@ Image UnscalePicture(const Image& picture, double scale) {
     return unscaler.Result();
 }
 
-Image DrawTemplateAt(const Image& templ, double scale, double phaseX, double phaseY) {
+namespace {
+
+// Screen pixel i shows the template pixel under its centre, (i + 0.5 - phase) / scale, the
+// partly covered outermost pixels their nearest template pixel. A centre on the boundary of two
+// pixels shows the first, as Chromium draws it.
+Image DrawTemplateNearest(const Image& templ, double scale, double phaseX, double phaseY,
+                          Size size) {
+    const auto sources = [scale](int sourceLength, double phase, int length) {
+        std::vector<int> result(static_cast<std::size_t>(length));
+        for (int i = 0; i < length; ++i) {
+            const int source = static_cast<int>(std::ceil((i + 0.5 - phase) / scale)) - 1;
+            result[static_cast<std::size_t>(i)] = std::clamp(source, 0, sourceLength - 1);
+        }
+        return result;
+    };
+    const std::vector<int> columns = sources(templ.width(), phaseX, size.width);
+    const std::vector<int> rows = sources(templ.height(), phaseY, size.height);
+    Image drawn(size.width, size.height);
+    for (int y = 0; y < size.height; ++y) {
+        const std::uint8_t* from = templ.row(rows[static_cast<std::size_t>(y)]);
+        std::uint8_t* out = drawn.row(y);
+        for (int x = 0; x < size.width; ++x) {
+            std::copy_n(from + columns[static_cast<std::size_t>(x)] * Image::kBytesPerPixel,
+                        Image::kBytesPerPixel, out + x * Image::kBytesPerPixel);
+        }
+    }
+    return drawn;
+}
+
+}  // namespace
+
+Image DrawTemplateAt(const Image& templ, double scale, double phaseX, double phaseY,
+                     PageFiltering filtering) {
     if (templ.empty() || !(scale > 0.0)) {
         return Image();
     }
     const int width = static_cast<int>(std::ceil(phaseX + templ.width() * scale));
     const int height = static_cast<int>(std::ceil(phaseY + templ.height() * scale));
+    if (filtering == PageFiltering::kNearest) {
+        return DrawTemplateNearest(templ, scale, phaseX, phaseY, {width, height});
+    }
     // Screen pixel i covers template [(i - phase) / scale, (i + 1 - phase) / scale).
     const auto spans = [scale](int sourceLength, double phase, int length) {
         std::vector<Span> result(static_cast<std::size_t>(length));

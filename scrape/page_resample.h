@@ -44,12 +44,24 @@ class PictureUnscaler {
     int next_ = 0;
 };
 
+// How a browser turns page pixels into screen pixels at a scale other than 1.
+enum class PageFiltering {
+    // Each screen pixel the coverage-weighted average of the page pixels beneath it: a page
+    // rasterised at its scale, or a picture filtered smoothly.
+    kArea,
+    // Each screen pixel the one page pixel under its centre, edges crisp: how Chromium draws a
+    // canvas styled `image-rendering: pixelated` (the practice page), one page pixel becoming
+    // one or two screen pixels in turn at 150 %.
+    kNearest,
+};
+
 // The template as a page drawn at `scale` shows it when its top-left corner falls `phase` (0 to
-// 1 in each direction) into a screen pixel: every pixel the coverage-weighted average of the
-// template pixels beneath it, the way a rasteriser draws. The outermost pixels are covered only
-// partly; what the rest of them shows is not the template's, so comparisons leave them out
-// (MeanDifference's inset). Empty for a scale that is not positive or an empty template.
-Image DrawTemplateAt(const Image& templ, double scale, double phaseX, double phaseY);
+// 1 in each direction) into a screen pixel, filtered as `filtering` says. The outermost pixels
+// are covered only partly; what the rest of them shows is not the template's, so comparisons
+// leave them out (MeanDifference's inset). Empty for a scale that is not positive or an empty
+// template.
+Image DrawTemplateAt(const Image& templ, double scale, double phaseX, double phaseY,
+                     PageFiltering filtering = PageFiltering::kArea);
 
 // How far the template is from the image with its top-left corner at `topLeft`: the mean of
 // the absolute differences of every channel of every template pixel at least `inset` pixels

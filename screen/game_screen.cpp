@@ -185,7 +185,7 @@ bool GameScreen::NativeScaleConfirmed(const Rect& area) {
         scaleScan_.reset();
         return true;
     }
-    StartScaleScan(area);
+    StartScaleScan(area, true);
     ContinueScaleScan();
     return false;
 }
@@ -196,14 +196,23 @@ void GameScreen::ForgetPageScale() {
     scaleScannedSteps_ = 0;
 }
 
-void GameScreen::StartScaleScan(const Rect& area) {
+void GameScreen::StartScaleScan(const Rect& area, bool anchorSeen) {
     // The running one finishes first; then the other scan step's area, so a game whose anchors
     // lie in one of them is not missed whichever tick a scan happens to end on. Each area is
     // scanned once until the browser changes: a page that shows no game at any scale keeps
-    // showing none until it is resized, zoomed or replaced.
+    // showing none until it is resized, zoomed or replaced. A page drawn larger often shows a
+    // low-detail anchor loosely at native size where the game is: that area goes first, since
+    // a scan of an area without the game runs through every scale and takes the longest.
     const unsigned stepBit = 1u << scanStep_;
-    if (scaleScan_ || (scaleScannedSteps_ & stepBit) != 0) {
+    if ((scaleScannedSteps_ & stepBit) != 0) {
         return;
+    }
+    if (scaleScan_) {
+        if (!anchorSeen || scaleScanAnchorSeen_) {
+            return;
+        }
+        scaleScannedSteps_ &= ~(1u << scaleScanStep_);
+        scaleScan_.reset();
     }
     std::optional<Image> picture = capture_.CaptureArea(browserWindow_, area);
     if (!picture) {
@@ -212,6 +221,8 @@ void GameScreen::StartScaleScan(const Rect& area) {
     scaleScan_.emplace(resources_, std::move(*picture), scanStep_, WindowRectSize(browserRect_),
                        desktop_.DisplayScale(browserWindow_));
     scanOrigin_ = {area.left, area.top};
+    scaleScanStep_ = scanStep_;
+    scaleScanAnchorSeen_ = anchorSeen;
     scaleScannedSteps_ |= stepBit;
     ++scaleScansStarted_;
 }

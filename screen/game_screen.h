@@ -137,8 +137,10 @@ class GameScreen {
     // The scale is unknown again and every area may be scanned: another browser, another zoom.
     void ForgetPageScale();
     // Starts the search for the game drawn at another scale over the area, unless one runs or
-    // the area was scanned since the browser last changed.
-    void StartScaleScan(const Rect& area);
+    // the area was scanned since the browser last changed. An area where an anchor matched
+    // loosely at native size (`anchorSeen`) goes before a running scan of another area that
+    // started without such a sign; that one is scanned again later.
+    void StartScaleScan(const Rect& area, bool anchorSeen = false);
     // Takes the running scan a tick's budget further; true when it ended on this tick and saw
     // the game at a scale other than 1.
     bool ContinueScaleScan();
@@ -184,6 +186,8 @@ class GameScreen {
     ScaledAnchor scaledGame_;
     std::optional<PageScaleScan> scaleScan_;
     Point scanOrigin_{0, 0};                  // of the scanned area in the window
+    int scaleScanStep_ = 0;                   // whose area the running scan reads
+    bool scaleScanAnchorSeen_ = false;        // an anchor matched loosely in that area
     unsigned scaleScannedSteps_ = 0;          // bit per scan step, since the browser last changed
     WindowHandle scaledBrowser_ = kNoWindow;  // whose scale is known or being measured
     int scaleScansStarted_ = 0;

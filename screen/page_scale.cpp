@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/image_copy.h"
 #include "res/resource_ids.h"
 #include "scrape/page_resample.h"
 #include "scrape/template_match_scan.h"
@@ -34,19 +35,26 @@ constexpr Size kGamePage{848, 600};
 // and the mean difference ranks what it finds.
 constexpr int kScaledExtraTolerance = 20;
 constexpr int kScaledExtraPercent = 15;
-// The drawn anchor is fitted at quarter-pixel phases, within this many screen pixels of the
-// loose search's placement, leaving out its outermost pixels, which blend with the page.
+// The drawn anchor is fitted at quarter-pixel phases, within this many screen pixels of where it
+// was located, leaving out its outermost pixels, which blend with the page.
 constexpr int kPhases = 4;
-constexpr int kFitReach = 6;
-// The rough placement in game pixels is refined this far before it is fitted.
-constexpr int kRoughReach = 2;
+constexpr int kFitReach = 2;
+// The rough placement is refined this far before it is fitted.
+constexpr int kRoughReach = 1;
+// The loose search runs on the area brought back to game pixels and shrunk this much more, with
+// the anchors shrunk alike: it only has to say where an anchor may be, which the fit at full
+// resolution then decides, and it is by far the scan's largest cost, a quarter of it at half
+// size in each direction.
+constexpr double kCoarse = 2.0;
 // Only the likeliest sightings of a scale by their rough difference are fitted.
-constexpr std::size_t kFittedSightings = 4;
+constexpr std::size_t kFittedSightings = 6;
 // An anchor matched loosely this many times at one scale is matching the page's plain colours;
 // the search moves on.
-constexpr int kSightingsPerJob = 3;
+constexpr int kSightingsPerJob = 6;
 // A detailed anchor (a ball, the knob) fitted this closely at a scale is seen there.
 constexpr double kConclusiveDifference = 4.0;
+// A page whose pixels are copied whole fits its drawn anchor this closely at its own scale.
+constexpr double kCopiedPixelsDifference = 1.0;
 constexpr int kBlendedEdge = 1;
 // A fit this close on average is the anchor.
 constexpr double kLargestDifference = 12.0;
@@ -140,27 +148,63 @@ constexpr double kUnscalePixelsPerPiece = 32.0 * 1024.0;
 // page is really drawn at shows the corner's edges exactly where they blend.
 constexpr double kRefineReach = 0.08;
 
+// A sighting in the shrunk area lies within a shrunk pixel of the anchor, this many screen
+// pixels and a few for the blending of the shrunk edges; it is located once within them, and
+// every phase fitted around that place.
+int LocateReach(double scale) {
+    return kFitReach + 2 + static_cast<int>(std::ceil(kCoarse * scale));
+}
+
+// Where the anchor drawn at the scale (at mid phase) fits best within `reach` of `near`.
+Point LocateAnchor(const Image& area, const Image& templ, double scale, Point near, int reach) {
+    const Image drawn = DrawTemplateAt(templ, scale, 0.5, 0.5);
+    const std::optional<Placement> placement =
+        ClosestPlacementNear(area, drawn, near, reach, kBlendedEdge);
+    return placement ? placement->topLeft : near;
+}
+
 // The anchor drawn at the scale at one quarter-pixel phase (0 to kPhases^2 - 1), compared
 // around the sighting with the picture: the smallest mean difference inside the drawn anchor's
 // blended edge, and where the anchor's centre then lies.
 std::optional<ScaledAnchor> FitAnchorAtPhase(const Image& area, const Image& templ, double scale,
-                                             Point near, int phase) {
+                                             Point near, int phase, int reach) {
     const double phaseX = static_cast<double>(phase % kPhases) / kPhases;
     const double phaseY = static_cast<double>(phase / kPhases) / kPhases;
-    const Image drawn = DrawTemplateAt(templ, scale, phaseX, phaseY);
-    const std::optional<Placement> placement =
-        ClosestPlacementNear(area, drawn, near, kFitReach, kBlendedEdge);
-    if (!placement) {
+    std::optional<Placement> best;
+    PageFiltering bestFiltering = PageFiltering::kNearest;
+    // Pixels copied whole first: at a whole scale and phase both drawings are the same, and an
+    // equal fit is then known to be pixel for pixel.
+    for (const PageFiltering filtering : {PageFiltering::kNearest, PageFiltering::kArea}) {
+        const Image drawn = DrawTemplateAt(templ, scale, phaseX, phaseY, filtering);
+        const std::optional<Placement> placement =
+            ClosestPlacementNear(area, drawn, near, reach, kBlendedEdge);
+        if (placement && (!best || placement->difference < best->difference)) {
+            best = placement;
+            bestFiltering = filtering;
+        }
+    }
+    if (!best) {
         return std::nullopt;
     }
     return ScaledAnchor{
         .scale = scale,
         .rule = nullptr,
-        .centre = {placement->topLeft.x +
-                       static_cast<int>(phaseX + (templ.width() / 2 + 0.5) * scale),
-                   placement->topLeft.y +
-                       static_cast<int>(phaseY + (templ.height() / 2 + 0.5) * scale)},
-        .difference = placement->difference};
+        .centre = {best->topLeft.x + static_cast<int>(phaseX + (templ.width() / 2 + 0.5) * scale),
+                   best->topLeft.y + static_cast<int>(phaseY + (templ.height() / 2 + 0.5) * scale)},
+        .difference = best->difference,
+        .filtering = bestFiltering};
+}
+
+// A fit that ends the scan at its scale: a detailed anchor fitted closely, or any anchor of a
+// page whose pixels are copied whole fitted pixel for pixel.
+bool Conclusive(const ScaledAnchor& fit, bool corner) {
+    if (fit.scale == 1.0) {
+        return false;
+    }
+    if (fit.filtering == PageFiltering::kNearest && fit.difference <= kCopiedPixelsDifference) {
+        return true;
+    }
+    return !corner && fit.difference <= kConclusiveDifference;
 }
 
 bool IsCorner(const AnchorRule& rule) {
@@ -200,6 +244,13 @@ PageScaleScan::PageScaleScan(const ResourceRegistry& resources, Image area, int 
     for (const AnchorRule& rule : AnchorRules()) {
         if (SearchesAnchor(rule, scanStep) && !resources_.Find(rule.templateId).empty()) {
             rules_.push_back(&rule);
+            // Shrunk as it stands and shifted by half a shrunk pixel: an anchor lying between
+            // the shrunk area's pixels blends unlike either alone, and would slip through.
+            const Image& templ = resources_.Find(rule.templateId);
+            shrunk_.push_back(
+                {UnscalePicture(templ, kCoarse),
+                 UnscalePicture(CopyArea(templ, {1, 1, templ.width() - 1, templ.height() - 1}),
+                                kCoarse)});
         }
     }
     done_ = scales_.empty() || rules_.empty() || area_.empty();
@@ -208,29 +259,32 @@ PageScaleScan::PageScaleScan(const ResourceRegistry& resources, Image area, int 
 void PageScaleScan::StartScale() {
     const double scale = scales_[scaleIndex_];
     const bool native = scale == 1.0;
-    unscaler_.emplace(area_.size(), native ? 1.0 : scale);
+    unscaler_.emplace(area_.size(), scale * kCoarse);
     unscaleRows_ = std::max(
         1, static_cast<int>(kUnscalePixelsPerPiece /
-                            (static_cast<double>(area_.width()) * std::max(scale, 1.0 / scale))));
+                            (static_cast<double>(area_.width()) * std::max(scale * kCoarse, 1.0))));
     jobs_.clear();
     sightings_.clear();
     fitIndex_ = 0;
     phase_ = 0;
     jobIndex_ = 0;
-    for (const AnchorRule* rule : rules_) {
-        const Image& templ = resources_.Find(rule->templateId);
-        const int percent = native ? rule->percent : rule->percent + kScaledExtraPercent;
-        jobs_.push_back(
-            {.rule = rule,
-             .allowance = Allowance(templ, percent),
-             .tolerance = native ? rule->tolerance : rule->tolerance + kScaledExtraTolerance});
+    for (std::size_t i = 0; i < rules_.size(); ++i) {
+        const AnchorRule* rule = rules_[i];
+        for (const Image& templ : shrunk_[i]) {
+            const int percent = native ? rule->percent : rule->percent + kScaledExtraPercent;
+            jobs_.push_back(
+                {.rule = rule,
+                 .templ = &templ,
+                 .allowance = Allowance(templ, percent),
+                 .tolerance = native ? rule->tolerance : rule->tolerance + kScaledExtraTolerance});
+        }
     }
     scaleStarted_ = true;
 }
 
 void PageScaleScan::SearchBand(Job& job) {
     const Image& unscaled = unscaler_->Result();
-    const Image& templ = resources_.Find(job.rule->templateId);
+    const Image& templ = *job.templ;
     const int placementRows = unscaled.height() - templ.height() + 1;
     if (job.row >= placementRows || templ.width() > unscaled.width()) {
         job.done = true;
@@ -254,10 +308,10 @@ void PageScaleScan::SearchBand(Job& job) {
     const std::optional<Placement> rough =
         ClosestPlacementNear(unscaled, templ, found, kRoughReach);
     if (rough) {
-        const double scale = scales_[scaleIndex_];
+        const double toArea = scales_[scaleIndex_] * kCoarse;
         sightings_.push_back({job.rule,
-                              {static_cast<int>(rough->topLeft.x * scale),
-                               static_cast<int>(rough->topLeft.y * scale)},
+                              {static_cast<int>(rough->topLeft.x * toArea),
+                               static_cast<int>(rough->topLeft.y * toArea)},
                               rough->difference});
     }
 }
@@ -276,9 +330,15 @@ void PageScaleScan::FitNext() {
     // The best over every sighting and phase is the best over every sighting of its best phase,
     // so each phase is one piece, compared with the best so far.
     const double scale = scales_[scaleIndex_];
-    const Sighting& sighting = sightings_[fitIndex_];
-    std::optional<ScaledAnchor> fit = FitAnchorAtPhase(
-        area_, resources_.Find(sighting.rule->templateId), scale, sighting.topLeft, phase_);
+    Sighting& sighting = sightings_[fitIndex_];
+    const Image& templ = resources_.Find(sighting.rule->templateId);
+    if (!sighting.located) {
+        sighting.topLeft = LocateAnchor(area_, templ, scale, sighting.topLeft, LocateReach(scale));
+        sighting.located = true;
+        return;
+    }
+    std::optional<ScaledAnchor> fit =
+        FitAnchorAtPhase(area_, templ, scale, sighting.topLeft, phase_, kFitReach);
     const double largest = scale == 1.0 ? kNativeDifference : kLargestDifference;
     if (fit && fit->difference <= largest && (!best_ || fit->difference < best_->difference)) {
         fit->rule = sighting.rule;
@@ -312,7 +372,9 @@ void PageScaleScan::RefineNext() {
     const Image& templ = resources_.Find(refineFrom_.rule->templateId);
     const Point near{refineFrom_.centre.x - static_cast<int>((templ.width() / 2 + 0.5) * scale),
                      refineFrom_.centre.y - static_cast<int>((templ.height() / 2 + 0.5) * scale)};
-    std::optional<ScaledAnchor> fit = FitAnchorAtPhase(area_, templ, scale, near, phase_);
+    // The centre is known to a pixel, rounded at each scale.
+    std::optional<ScaledAnchor> fit =
+        FitAnchorAtPhase(area_, templ, scale, near, phase_, kFitReach + 1);
     if (fit && fit->difference <= kLargestDifference &&
         (!refined_ || fit->difference < refined_->difference)) {
         fit->rule = refineFrom_.rule;
@@ -352,9 +414,9 @@ bool PageScaleScan::Continue(Clock::duration budget) {
         } else {
             scaleStarted_ = false;
             unscaler_.reset();
-            const bool conclusive =
-                best_ && best_->difference <= kConclusiveDifference && !IsCorner(*best_->rule);
-            if (conclusive || ++scaleIndex_ >= scales_.size()) {
+            if (best_ && Conclusive(*best_, IsCorner(*best_->rule))) {
+                done_ = true;
+            } else if (++scaleIndex_ >= scales_.size()) {
                 StartRefine();
                 done_ = refineScales_.empty();
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <span>
@@ -33,6 +34,8 @@ struct ScaledAnchor {
     const AnchorRule* rule = nullptr;
     Point centre;
     double difference = 0.0;
+    // How the browser filtered the page, as the closest fit says.
+    PageFiltering filtering = PageFiltering::kArea;
 };
 
 // The page's effective scale measured from a picture of a search area, a little at a time: the
@@ -40,19 +43,24 @@ struct ScaledAnchor {
 // scale the window can show), and runs on the thread that keeps the interface alive, so each
 // call to Continue stops once its time is spent and the scan resumes where it stopped.
 //
-// At each candidate scale the area is brought back to game pixels, where the anchors keep their
-// own size, and searched loosely for every anchor; each placement found is then fitted with the
-// anchor drawn at that scale at quarter-pixel phases, and the smallest mean difference decides.
-// (Drawing the anchors at the scale and searching the area as it stands costs far more: a loose
-// search leaves a placement only after a quarter of the anchor's pixels disagree, which grows
-// with the square of the scale, over the square of the scale more placements.)
+// At each candidate scale the area is brought back to game pixels (and shrunk by half, the
+// anchors alike, since this only says where to look) and searched loosely for every anchor; each
+// placement found is then fitted with the anchor drawn at that scale at quarter-pixel phases, and
+// the smallest mean difference decides. (Drawing the anchors at the scale and searching the area as
+// it stands costs far more: a loose search leaves a placement only after a quarter of the anchor's
+// pixels disagree, which grows with the square of the scale, over the square of the scale more
+// placements.)
 //
 // The likely scales are tried first: the display scale the platform reports, the display scales
 // alone, the zoom presets alone, then the rest; a detailed anchor (a ball, the knob) fitted
 // closely ends the scan there. A corner holds too little detail for that: a neighbouring scale
 // fits it nearly as well, so for it every scale is tried, and the candidates near the best one
 // are fitted again where the corner was seen, the likelier first among equal fits (the loose
-// search may have found the corner's place only at a scale a little off). A page more than twice
+// search may have found the corner's place only at a scale a little off). A canvas drawn
+// `image-rendering: pixelated` (the practice page in Chromium) copies page pixels whole, so each
+// anchor is fitted drawn both ways, and a fit pixel for pixel of a page drawn so is conclusive
+// even for a corner: a scale 1.5 % off moves some of its rows or columns by a whole pixel.
+// A page more than twice
 // the window's size, or drawn below half size, is not tried; nothing is found when no anchor comes
 // near enough at any scale. The result does not depend on how the work is split among calls.
 //
@@ -80,6 +88,7 @@ class PageScaleScan {
     // down.
     struct Job {
         const AnchorRule* rule;
+        const Image* templ;  // shrunk as the area is
         int allowance;
         int tolerance;
         int row = 0;
@@ -90,6 +99,7 @@ class PageScaleScan {
         const AnchorRule* rule;
         Point topLeft;  // in the area, screen pixels
         double roughDifference;
+        bool located = false;  // at full resolution, once, before its phases are fitted
     };
 
     void StartScale();
@@ -104,6 +114,8 @@ class PageScaleScan {
     Image area_;
     std::vector<double> scales_;
     std::vector<const AnchorRule*> rules_;  // searched on the scan step
+    // Their templates at the loose search's size, as they stand and shifted half a pixel.
+    std::vector<std::array<Image, 2>> shrunk_;
     std::size_t scaleIndex_ = 0;
     bool scaleStarted_ = false;
     // The area in game pixels at the scale being tried, worked out a band at a time.

@@ -43,7 +43,8 @@ FakeBrowserContent::FakeBrowserContent(std::shared_ptr<PracticeGame> game, PageS
 
 void FakeBrowserContent::Paint(Image& window) const {
     if (drawn_.empty() || drawnRevision_ != game_->Revision()) {
-        drawn_ = ShowInBrowser(DrawPageAtScale(game_->Render(), scale_.Effective()));
+        drawn_ =
+            ShowInBrowser(DrawPageAtScale(game_->Render(), scale_.Effective(), scale_.drawing));
         drawnRevision_ = game_->Revision();
     }
     Blit(window, drawn_, {0, 0});

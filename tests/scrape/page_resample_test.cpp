@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "random_image.h"
 
@@ -38,6 +39,38 @@ TEST(UnscalePicture, AveragesTheScreenPixelsUnderEachPagePixelByCoverage) {
     for (int y = 0; y < 2; ++y) {
         EXPECT_EQ(unscaled.pixel(0, y), Color{0x1E1E1E});  // (0 + 90 / 2) / 1.5 = 30
         EXPECT_EQ(unscaled.pixel(1, y), Color{0x969696});  // (90 / 2 + 180) / 1.5 = 150
+    }
+}
+
+// A template of two columns, black then white, copied whole as a pixelated canvas is drawn: each
+// screen pixel takes the template pixel under its centre, the first of two on a boundary, the
+// partly covered outermost ones their nearest.
+struct NearestCase {
+    const char* name;
+    double scale;
+    double phase;
+    std::vector<Color> row;
+};
+
+TEST(DrawTemplateAt, NearestCopiesTheTemplatePixelUnderEachCentre) {
+    constexpr Color kB = 0x000000;
+    constexpr Color kW = 0xFFFFFF;
+    const NearestCase cases[] = {
+        {"150 % from a pixel's edge", 1.5, 0.0, {kB, kB, kW}},
+        {"150 % half a pixel in", 1.5, 0.5, {kB, kB, kW, kW}},
+        {"200 %", 2.0, 0.0, {kB, kB, kW, kW}},
+        {"125 % a quarter in", 1.25, 0.25, {kB, kB, kW}},
+        {"75 %, shrunk", 0.75, 0.0, {kB, kW}},
+    };
+    Image templ(2, 1);
+    templ.setPixel(0, 0, kB);
+    templ.setPixel(1, 0, kW);
+    for (const NearestCase& c : cases) {
+        const Image drawn = DrawTemplateAt(templ, c.scale, c.phase, 0.0, PageFiltering::kNearest);
+        ASSERT_EQ(drawn.width(), static_cast<int>(c.row.size())) << c.name;
+        for (int x = 0; x < drawn.width(); ++x) {
+            EXPECT_EQ(drawn.pixel(x, 0), c.row[static_cast<std::size_t>(x)]) << c.name << " " << x;
+        }
     }
 }
 

@@ -8,12 +8,16 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 
 #include "base/image_copy.h"
 #include "game_scene.h"
+#include "png_read.h"
 #include "practice/screens/screen_catalog.h"
 #include "practice/screens/screen_layout.h"
 #include "practice/screens/screen_render.h"
@@ -29,7 +33,7 @@ class ScaledPage {
   public:
     ScaledPage(const char* screenName, PageScale scale)
         : page_(DrawPageAtScale(RenderScreen(FindPracticeScreen(screenName)->model),
-                                scale.Effective())),
+                                scale.Effective(), scale.drawing)),
           window_(BrowserWindowSize(page_.size())),
           scene_({0, 0, window_.width, window_.height}, ProgramResources(),
                  {window_.width, window_.height}) {
@@ -97,6 +101,12 @@ const ScaleCase kScaleCases[] = {
     {"Puzzle125Zoomed110", "puzzle_normal_solving", {1.25, 1.1}, 1.375},
     {"Puzzle125At80", "puzzle_normal_solving", {1.25, 0.8}, 1.0},
     {"Puzzle150At67", "puzzle_hard_solving", {1.5, 2.0 / 3.0}, 1.0},
+    // A canvas drawn pixelated, as Chromium shows the practice page: nothing blends, and the
+    // rows and columns copied twice fall where a rasterised page would blend.
+    {"LobbyPixelated150", "lobby", {1.5, 1.0, PageDrawing::kPixelated}, 1.5},
+    {"PuzzlePixelated150", "puzzle_hard_solving", {1.5, 1.0, PageDrawing::kPixelated}, 1.5},
+    {"IntroPixelated175", "intro", {1.75, 1.0, PageDrawing::kPixelated}, 1.75},
+    {"LobbyPixelated200", "lobby", {2.0, 1.0, PageDrawing::kPixelated}, 2.0},
 };
 
 class PageScaleTest : public ::testing::TestWithParam<ScaleCase> {};
@@ -118,6 +128,109 @@ TEST_P(PageScaleTest, TheGameIsLocatedOnlyAtNativeScaleAndTheScaleIsLearnt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PageScaleTest, ::testing::ValuesIn(kScaleCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Pages real Chromium drew of the practice game at a device scale (--force-device-scale-factor,
+// an app window, the page's area and a little of the window around it): the page is a canvas
+// styled pixelated, whose pixels Chromium copies whole, one or two screen pixels each in turn,
+// where a page rasterised at the scale would blend them.
+struct ChromiumCase {
+    const char* name;
+    const char* file;
+    double measured;
+};
+void PrintTo(const ChromiumCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const ChromiumCase kChromiumCases[] = {
+    {"Lobby125", "chromium_lobby_1_25.png", 1.25},     {"Lobby150", "chromium_lobby_1_5.png", 1.5},
+    {"Lobby175", "chromium_lobby_1_75.png", 1.75},     {"Lobby200", "chromium_lobby_2.png", 2.0},
+    {"Pictures150", "chromium_pictures_1_5.png", 1.5},
+};
+
+Image LoadChromiumPage(const char* name) {
+    std::ifstream file(std::string(TESSALY_CHROMIUM_PAGES) + "/" + name, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    std::string error;
+    std::optional<Image> picture = DecodePng(bytes, &error);
+    EXPECT_TRUE(picture.has_value()) << name << ": " << error;
+    return picture.value_or(Image());
+}
+
+class ChromiumPageScaleTest : public ::testing::TestWithParam<ChromiumCase> {};
+
+// The practice world draws a pixelated page as Chromium does: the page Chromium drew at scale 1,
+// drawn at the case's scale, is what Chromium drew there, but for screen pixels whose centre lies
+// exactly on the boundary of two page pixels, where Chromium's rounding takes one or the other
+// from place to place (one pixel in five each way at 125 %, one in three at 150 %). Those must
+// show one of the two.
+class ChromiumDrawingTest : public ::testing::TestWithParam<ChromiumCase> {};
+
+TEST_P(ChromiumDrawingTest, ThePracticeWorldDrawsThePixelatedPageAsChromiumDoes) {
+    const ChromiumCase& c = GetParam();
+    const Image native =
+        CopyArea(LoadChromiumPage("chromium_lobby_1.png"), {0, 0, kPageWidth - 1, kPageHeight - 1});
+    const Image drawn = DrawPageAtScale(native, c.measured, PageDrawing::kPixelated);
+    const Image chromium = LoadChromiumPage(c.file);
+    ASSERT_GE(chromium.width(), drawn.width());
+    ASSERT_GE(chromium.height(), drawn.height());
+    // The page pixels a screen pixel's centre may take: one, or two on a boundary.
+    const auto sources = [&c](int i, int length) {
+        const double at = (i + 0.5) / c.measured;
+        const int below = std::clamp(static_cast<int>(std::ceil(at)) - 1, 0, length - 1);
+        const bool onBoundary = std::abs(at - std::round(at)) < 1e-9;
+        return std::pair{below, onBoundary ? std::min(below + 1, length - 1) : below};
+    };
+    int differing = 0;
+    int unexplained = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto [top, bottom] = sources(y, native.height());
+        for (int x = 0; x < drawn.width(); ++x) {
+            const Color shown = chromium.pixel(x, y);
+            if (shown == drawn.pixel(x, y)) {
+                continue;
+            }
+            ++differing;
+            const auto [left, right] = sources(x, native.width());
+            const bool oneOfThem =
+                shown == native.pixel(left, top) || shown == native.pixel(right, top) ||
+                shown == native.pixel(left, bottom) || shown == native.pixel(right, bottom);
+            unexplained += oneOfThem ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(unexplained, 0);
+    // Ties are a small part of the page's edges; most of the page is drawn exactly.
+    EXPECT_LT(differing, drawn.width() * drawn.height() / 100);
+}
+
+TEST_P(ChromiumPageScaleTest, TheScaleChromiumDrewThePageAtIsLearnt) {
+    const ChromiumCase& c = GetParam();
+    const Image page = LoadChromiumPage(c.file);
+    ASSERT_FALSE(page.empty());
+    const Size window = BrowserWindowSize(page.size());
+    GameScene scene({0, 0, window.width, window.height}, ProgramResources(),
+                    {window.width, window.height});
+    scene.picture() = ShowInBrowser(page);
+    scene.Show();
+    GameScreen& screen = scene.screen();
+
+    const std::clock_t giveUp = std::clock() + ScaledPage::kPatienceSeconds * CLOCKS_PER_SEC;
+    bool located = false;
+    while (std::clock() < giveUp && !screen.PageScale().has_value()) {
+        located = screen.FindGameArea() || located;
+    }
+    ASSERT_TRUE(screen.PageScale().has_value()) << "no scale measured";
+    EXPECT_NEAR(*screen.PageScale(), c.measured, 0.005);
+    EXPECT_FALSE(located);
+    EXPECT_FALSE(screen.IsGameLocated());
+}
+
+INSTANTIATE_TEST_SUITE_P(Captures, ChromiumPageScaleTest, ::testing::ValuesIn(kChromiumCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+// The lobby was also captured at scale 1.
+INSTANTIATE_TEST_SUITE_P(Captures, ChromiumDrawingTest,
+                         ::testing::ValuesIn(std::span(kChromiumCases).first(4)),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PageScaleTest, APlainScreenGivesNoScale) {
