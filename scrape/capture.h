@@ -4,6 +4,7 @@
 
 #include "base/image.h"
 #include "platform/desktop.h"
+#include "scrape/frame_changes.h"
 
 namespace tessaly {
 
@@ -37,6 +38,12 @@ class FrameCapture {
     // CaptureWindowFrame always counts a new one; RefreshWindowFrame keeps the number when it
     // keeps the frame, or when its capture shows the very pixels of the frame before.
     std::uint64_t FrameNumber() const { return frameNumber_; }
+    // Whether no pixel of the inclusive area (window coordinates) differs between the frame
+    // numbered `since` and the current one. Known only across RefreshWindowFrame's captures of
+    // one size, for the last FrameChanges::kHeldSteps frames; otherwise false.
+    bool UnchangedSince(std::uint64_t since, const Rect& area) const {
+        return changes_.Unchanged(since, frameNumber_, area);
+    }
 
     // For the desktop window, a live copy of that screen rectangle. For any other window the
     // handle is not used: the area comes from CurrentFrame, with the parts outside it black.
@@ -58,6 +65,7 @@ class FrameCapture {
     std::uint64_t frameNumber_ = 0;
     // The mark taken right before the frame's capture; nothing when the frame cannot be kept.
     std::optional<ScreenMark> frameMark_;
+    FrameChanges changes_;
 };
 
 // A picture of the inclusive rectangle; parts outside the source are black.
