@@ -5,6 +5,7 @@
 #include "scrape/pixel_search.h"
 #include "screen/board_glow.h"
 #include "screen/board_reader.h"
+#include "screen/piece_search_memo.h"
 
 namespace tessaly {
 namespace {
@@ -27,10 +28,6 @@ constexpr int kPieceMinimumExtent = 24;
 constexpr int kFlatColumnPixels = 58;
 constexpr int kFlatRowPixels = 44;
 
-// The piece's picture: 25 x 41 around its centre before shrinking.
-constexpr int kPictureHalfWidth = 12;
-constexpr int kPictureHalfHeight = 20;
-
 int CountWhite(const Image& mask, const Rect& line) {
     return CountColorPixels(mask, kWhite, line, 0);
 }
@@ -50,27 +47,20 @@ mainType MakePiece(const BoardReadContext& context, const Rect& playArea, const 
     piece.BottomFlat =
         CountWhite(mask, {blob.left, blob.bottom, blob.right, blob.bottom}) >= kFlatRowPixels;
     const std::optional<Image> picture = context.capture.CaptureArea(
-        context.window, {piece.CenterX - kPictureHalfWidth, piece.CenterY - kPictureHalfHeight,
-                         piece.CenterX + kPictureHalfWidth, piece.CenterY + kPictureHalfHeight});
+        context.window,
+        {piece.CenterX - kPiecePictureHalfWidth, piece.CenterY - kPiecePictureHalfHeight,
+         piece.CenterX + kPiecePictureHalfWidth, piece.CenterY + kPiecePictureHalfHeight});
     if (picture) {
         piece.Image = std::make_shared<const Image>(ShrinkPieceImage(*picture));
     }
     return piece;
 }
 
-}  // namespace
-
-void FindPieces(const BoardReadContext& context, const Rect& playArea, BoardModel& board,
-                DisplayImage& display) {
-    board.Pieces.clear();
-    CaptureDisplayImage(context, playArea, display);
-
-    const std::optional<Image> current = context.capture.CaptureArea(context.window, playArea);
-    if (!current || current->size() != board.ReferenceImage.size()) {
-        return;
-    }
+// The search itself, on a reference of the play area's size.
+void SearchPieces(const BoardReadContext& context, const Rect& playArea, const Image& current,
+                  BoardModel& board) {
     // Unchanged pixels come out black.
-    const Image difference = DiffBitmaps(board.ReferenceImage, *current, kChangeTolerance, 0, 0);
+    const Image difference = DiffBitmaps(board.ReferenceImage, current, kChangeTolerance, 0, 0);
     FindOpenCells(difference, board);
 
     // Unchanged black, changed white. Nothing unchanged at all means the play area is covered,
@@ -84,8 +74,39 @@ void FindPieces(const BoardReadContext& context, const Rect& playArea, BoardMode
     for (const Rect& blob : blobs) {
         if (blob.right - blob.left > kPieceMinimumExtent &&
             blob.bottom - blob.top > kPieceMinimumExtent) {
-            board.Pieces.push_back(MakePiece(context, playArea, *current, mask, blob));
+            board.Pieces.push_back(MakePiece(context, playArea, current, mask, blob));
         }
+    }
+}
+
+}  // namespace
+
+void FindPieces(const BoardReadContext& context, const Rect& playArea, BoardModel& board,
+                DisplayImage& display) {
+    PieceSearchMemo* const memo = context.pieceMemo;
+    if (memo) {
+        if (const PieceSearchMemo::Found* found =
+                memo->Recall(context.capture, context.window, playArea, board.ReferenceImage,
+                             board.Difficulty)) {
+            board.Pieces = found->pieces;
+            board.OpenCells = found->openCells;
+            display.area = playArea;
+            display.picture = found->display;
+            return;
+        }
+    }
+    board.Pieces.clear();
+    CaptureDisplayImage(context, playArea, display);
+
+    const std::optional<Image> current = context.capture.CaptureArea(context.window, playArea);
+    if (!current || current->size() != board.ReferenceImage.size()) {
+        // Not kept: the open cells stay as they were, which the search does not decide.
+        return;
+    }
+    SearchPieces(context, playArea, *current, board);
+    if (memo) {
+        memo->Keep(context.capture, context.window, playArea, board.ReferenceImage,
+                   board.Difficulty, {board.Pieces, board.OpenCells, display.picture, {}});
     }
 }
 

@@ -247,6 +247,8 @@ void GameScreen::SetSlotRects() {
 void GameScreen::SetReadingMode(ReadingMode mode) {
     readingMode_ = mode;
     memo_.Forget();
+    slotTestMemo_.Forget();
+    pieceSearchMemo_.Forget();
 }
 
 bool GameScreen::IsGameLocated() const {

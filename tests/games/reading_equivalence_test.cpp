@@ -5,7 +5,9 @@
 // far. The full reader takes a frame by capturing it; the reader on change first marks the
 // screen and captures only when the mark shows a change, so its frame, kept or new, is the one
 // it holds when it next takes one. The searches run between the loop's events, so the runs are
-// deterministic and the first difference is the first reading that differed.
+// deterministic and the first difference is the first reading that differed. The reader on
+// change also answers slot tests and the piece search from memory where their areas did not
+// change; the runs must show that it did, or they prove nothing about it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -284,6 +286,8 @@ struct Recording {
     std::vector<Observation> observations;
     std::uint64_t repeatedReads = 0;
     std::uint64_t captures = 0;
+    std::uint64_t recalledSlotTests = 0;
+    std::uint64_t recalledPieceSearches = 0;
 };
 
 Recording Record(const Scenario& scenario, ReadingMode mode) {
@@ -293,8 +297,9 @@ Recording Record(const Scenario& scenario, ReadingMode mode) {
     EXPECT_TRUE(session.Start());
     EXPECT_TRUE(scenario.play(session)) << "the scenario did not reach its end";
     recorder.Finish();
-    return {recorder.Observations(), session.Program().Screen().RepeatedReads(),
-            session.Metered().Captures()};
+    const GameScreen& screen = session.Program().Screen();
+    return {recorder.Observations(), screen.RepeatedReads(), session.Metered().Captures(),
+            screen.RecalledSlotTests(), screen.RecalledPieceSearches()};
 }
 
 class ReadingOnChange : public ::testing::TestWithParam<Scenario> {};
@@ -309,6 +314,10 @@ TEST_P(ReadingOnChange, ReadsAndActsExactlyAsReadingEveryFrame) {
     // Otherwise the comparison would prove nothing about the memory, or the kept frames.
     EXPECT_GT(readOnChange.repeatedReads, 0u);
     EXPECT_LT(readOnChange.captures, everyFrame.captures);
+    EXPECT_EQ(everyFrame.recalledSlotTests + everyFrame.recalledPieceSearches, 0u);
+    // And nothing about the answers kept for areas that did not change.
+    EXPECT_GT(readOnChange.recalledSlotTests, 0u);
+    EXPECT_GT(readOnChange.recalledPieceSearches, 0u);
     for (std::size_t i = 0; i < std::min(every.size(), onChange.size()); ++i) {
         ASSERT_EQ(every[i], onChange[i]) << "capture " << i << " of " << every.size();
     }
