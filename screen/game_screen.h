@@ -23,8 +23,8 @@
 #include "screen/piece_search_memo.h"
 #include "screen/play_mode.h"
 #include "screen/reading_memo.h"
-#include "screen/slot_test_memo.h"
 #include "screen/slot_tests.h"
+#include "screen/template_search_memo.h"
 
 namespace tessaly {
 
@@ -73,9 +73,9 @@ class GameScreen {
     void SetReadingMode(ReadingMode mode);
     // Reads answered from the memory of the last one since the object was made.
     std::uint64_t RepeatedReads() const { return repeatedReads_; }
-    // Slot tests and piece searches answered from memory, their areas unchanged, since the
-    // object was made.
-    std::uint64_t RecalledSlotTests() const { return slotTestMemo_.Hits(); }
+    // Template searches (slot tests, anchors, the home icon) and piece searches answered from
+    // memory, their areas unchanged, since the object was made.
+    std::uint64_t RecalledTemplateSearches() const { return templateSearchMemo_.Hits(); }
     std::uint64_t RecalledPieceSearches() const { return pieceSearchMemo_.Hits(); }
     Point GetOrigin() const { return origin_; }
 
@@ -165,6 +165,9 @@ class GameScreen {
     void Write(int position, bool present);
     bool HighlightShown() const;
     BoardReadContext ReadContext();
+    // FindTemplateInArea in the current frame, from memory where its area did not change.
+    bool FindTemplate(int templateId, Point& found, const Rect& area, int percent,
+                      ColorTolerance tolerance);
     // Whether answers may come from the memories of areas that did not change: on change, and
     // for a frame of the browser, not the desktop's live areas.
     bool RecallsUnchangedAreas() const;
@@ -207,7 +210,7 @@ class GameScreen {
 
     ReadingMode readingMode_ = ReadingMode::kOnChange;
     ReadingMemo memo_;
-    SlotTestMemo slotTestMemo_;
+    TemplateSearchMemo templateSearchMemo_;
     PieceSearchMemo pieceSearchMemo_;
     // False when the last read's answer came from more than its state and its frame.
     bool answerDependsOnFrameOnly_ = true;

@@ -238,9 +238,8 @@ void GameScreen::CaptureSlotImages() {
 bool GameScreen::Finds(const SlotTest& test) {
     const std::size_t slot = Index(test.slot);
     const std::optional<Point> centre =
-        RecallsUnchangedAreas()
-            ? slotTestMemo_.Run(capture_, browserWindow_, resources_, test, slotRects_[slot])
-            : RunSlotTest(capture_, browserWindow_, resources_, test, slotRects_[slot]);
+        RunSlotTest(capture_, browserWindow_, resources_, test, slotRects_[slot],
+                    RecallsUnchangedAreas() ? &templateSearchMemo_ : nullptr);
     if (!centre) {
         return false;
     }

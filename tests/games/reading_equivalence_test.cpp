@@ -286,7 +286,7 @@ struct Recording {
     std::vector<Observation> observations;
     std::uint64_t repeatedReads = 0;
     std::uint64_t captures = 0;
-    std::uint64_t recalledSlotTests = 0;
+    std::uint64_t recalledTemplateSearches = 0;
     std::uint64_t recalledPieceSearches = 0;
 };
 
@@ -299,7 +299,7 @@ Recording Record(const Scenario& scenario, ReadingMode mode) {
     recorder.Finish();
     const GameScreen& screen = session.Program().Screen();
     return {recorder.Observations(), screen.RepeatedReads(), session.Metered().Captures(),
-            screen.RecalledSlotTests(), screen.RecalledPieceSearches()};
+            screen.RecalledTemplateSearches(), screen.RecalledPieceSearches()};
 }
 
 class ReadingOnChange : public ::testing::TestWithParam<Scenario> {};
@@ -314,9 +314,9 @@ TEST_P(ReadingOnChange, ReadsAndActsExactlyAsReadingEveryFrame) {
     // Otherwise the comparison would prove nothing about the memory, or the kept frames.
     EXPECT_GT(readOnChange.repeatedReads, 0u);
     EXPECT_LT(readOnChange.captures, everyFrame.captures);
-    EXPECT_EQ(everyFrame.recalledSlotTests + everyFrame.recalledPieceSearches, 0u);
+    EXPECT_EQ(everyFrame.recalledTemplateSearches + everyFrame.recalledPieceSearches, 0u);
     // And nothing about the answers kept for areas that did not change.
-    EXPECT_GT(readOnChange.recalledSlotTests, 0u);
+    EXPECT_GT(readOnChange.recalledTemplateSearches, 0u);
     EXPECT_GT(readOnChange.recalledPieceSearches, 0u);
     for (std::size_t i = 0; i < std::min(every.size(), onChange.size()); ++i) {
         ASSERT_EQ(every[i], onChange[i]) << "capture " << i << " of " << every.size();

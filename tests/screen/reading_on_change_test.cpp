@@ -240,17 +240,18 @@ TEST(ReadingOnChange, OnlyTheSearchesOfChangedAreasRunAgain) {
             ReadBoth(every, onChange);
         }
         ASSERT_FALSE(every.board().Pieces.empty());
-        const std::uint64_t slotTests = onChange.screen().RecalledSlotTests();
+        const std::uint64_t slotTests = onChange.screen().RecalledTemplateSearches();
         const std::uint64_t pieceSearches = onChange.screen().RecalledPieceSearches();
 
         change.apply(every);
         change.apply(onChange);
         const Tick read = ReadBoth(every, onChange);
         ExpectSameReading(every, onChange, read.every, read.onChange);
-        EXPECT_GT(onChange.screen().RecalledSlotTests(), slotTests);
+        EXPECT_GT(onChange.screen().RecalledTemplateSearches(), slotTests);
         EXPECT_EQ(onChange.screen().RecalledPieceSearches(),
                   pieceSearches + (change.pieceSearchRecalled ? 1 : 0));
-        EXPECT_EQ(every.screen().RecalledSlotTests() + every.screen().RecalledPieceSearches(), 0u);
+        EXPECT_EQ(
+            every.screen().RecalledTemplateSearches() + every.screen().RecalledPieceSearches(), 0u);
     }
 }
 
