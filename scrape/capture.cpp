@@ -63,7 +63,7 @@ bool FrameCapture::CaptureRect(WindowHandle window, const std::optional<Rect>& w
 }
 
 std::optional<Image> FrameCapture::CaptureArea(WindowHandle window, const Rect& area) const {
-    if (window == desktop_.GetDesktopWindow()) {
+    if (!ServesFromFrame(window)) {
         return CaptureFromWindowDC(window, area);
     }
     return CropBitmap(currentFrame_, area);

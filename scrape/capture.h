@@ -48,6 +48,11 @@ class FrameCapture {
     // For the desktop window, a live copy of that screen rectangle. For any other window the
     // handle is not used: the area comes from CurrentFrame, with the parts outside it black.
     std::optional<Image> CaptureArea(WindowHandle window, const Rect& area) const;
+    // Whether CaptureArea serves the window's areas from CurrentFrame, so that two of one area
+    // are the same picture (for the desktop window each is a live copy of its own moment).
+    bool ServesFromFrame(WindowHandle window) const {
+        return window != desktop_.GetDesktopWindow();
+    }
 
     // A live copy of a rectangle of a window (window coordinates; screen coordinates for the
     // desktop window). Nothing when the window is gone or the screen cannot be read.

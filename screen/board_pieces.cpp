@@ -98,7 +98,13 @@ void FindPieces(const BoardReadContext& context, const Rect& playArea, BoardMode
     board.Pieces.clear();
     CaptureDisplayImage(context, playArea, display);
 
-    const std::optional<Image> current = context.capture.CaptureArea(context.window, playArea);
+    // Served from the frame, the play area is the display picture just taken: not cut twice.
+    const Image* current = &display.picture;
+    std::optional<Image> live;
+    if (!context.capture.ServesFromFrame(context.window)) {
+        live = context.capture.CaptureArea(context.window, playArea);
+        current = live ? &*live : nullptr;
+    }
     if (!current || current->size() != board.ReferenceImage.size()) {
         // Not kept: the open cells stay as they were, which the search does not decide.
         return;
