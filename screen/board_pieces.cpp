@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "base/image_copy.h"
 #include "board/game_layout.h"
 #include "scrape/pixel_search.h"
 #include "screen/board_glow.h"
@@ -56,25 +60,74 @@ mainType MakePiece(const BoardReadContext& context, const Rect& playArea, const 
     return piece;
 }
 
-// The search itself, on a reference of the play area's size.
-void SearchPieces(const BoardReadContext& context, const Rect& playArea, const Image& current,
-                  BoardModel& board) {
-    // Unchanged pixels come out black.
-    const Image difference = DiffBitmaps(board.ReferenceImage, current, kChangeTolerance, 0, 0);
-    FindOpenCells(difference, board);
+using Difference = PieceSearchMemo::Difference;
 
-    // Unchanged black, changed white. Nothing unchanged at all means the play area is covered,
-    // not strewn with pieces.
+void MarkRowsWithUnchanged(Difference& d, int top, int bottom) {
+    for (int y = top; y <= bottom; ++y) {
+        // Mask pixels are pure black or pure white: a zero byte is an unchanged pixel.
+        d.rowsWithUnchanged[static_cast<std::size_t>(y)] =
+            std::memchr(d.mask.row(y), 0, d.mask.stride()) != nullptr ? 1 : 0;
+    }
+}
+
+Difference WholeDifference(const Image& reference, const Image& current) {
+    Difference d;
+    d.difference = DiffBitmaps(reference, current, kChangeTolerance, 0, 0);
+    IsolateColor(d.difference, kBlack, kWhite, d.mask, 0);
+    d.rowsWithUnchanged.resize(static_cast<std::size_t>(d.mask.height()));
+    MarkRowsWithUnchanged(d, 0, d.mask.height() - 1);
+    return d;
+}
+
+// The rows from top to bottom made again, from those rows of the reference and the play area:
+// each row of the pictures depends on those rows alone, pixel for pixel.
+void RedoRows(Difference& d, const Image& reference, const Image& current, int top, int bottom) {
+    const Rect rows{0, top, current.width() - 1, bottom};
+    const Image difference =
+        DiffBitmaps(CopyArea(reference, rows), CopyArea(current, rows), kChangeTolerance, 0, 0);
     Image mask;
-    if (!IsolateColor(difference, kBlack, kWhite, mask, 0)) {
+    IsolateColor(difference, kBlack, kWhite, mask, 0);
+    for (int y = top; y <= bottom; ++y) {
+        std::memcpy(d.difference.row(y), difference.row(y - top), d.difference.stride());
+        std::memcpy(d.mask.row(y), mask.row(y - top), d.mask.stride());
+    }
+    MarkRowsWithUnchanged(d, top, bottom);
+}
+
+// The kept pictures of change brought to the current frame: the rows of the play area that
+// changed since `frame` are made again, the others stand.
+void UpdateDifference(Difference& d, const BoardReadContext& context, const Rect& playArea,
+                      std::uint64_t frame, const Image& reference, const Image& current) {
+    int runTop = -1;
+    for (int y = 0; y <= current.height(); ++y) {
+        const int frameRow = playArea.top + y;
+        const bool changed =
+            y < current.height() && !context.capture.UnchangedSince(
+                                        frame, {playArea.left, frameRow, playArea.right, frameRow});
+        if (changed && runTop < 0) {
+            runTop = y;
+        } else if (!changed && runTop >= 0) {
+            RedoRows(d, reference, current, runTop, y - 1);
+            runTop = -1;
+        }
+    }
+}
+
+// The search itself, on a reference of the play area's size and its pictures of change.
+void SearchPieces(const BoardReadContext& context, const Rect& playArea, const Image& current,
+                  const Difference& d, BoardModel& board) {
+    FindOpenCells(d.difference, board);
+
+    // Nothing unchanged at all means the play area is covered, not strewn with pieces.
+    if (std::ranges::none_of(d.rowsWithUnchanged, [](std::uint8_t any) { return any != 0; })) {
         return;
     }
     std::vector<Rect> blobs;
-    FindColorBlobs(mask, kWhite, 0, blobs, kBlobReach, kBlobMinimumPixels);
+    FindColorBlobs(d.mask, kWhite, 0, blobs, kBlobReach, kBlobMinimumPixels);
     for (const Rect& blob : blobs) {
         if (blob.right - blob.left > kPieceMinimumExtent &&
             blob.bottom - blob.top > kPieceMinimumExtent) {
-            board.Pieces.push_back(MakePiece(context, playArea, current, mask, blob));
+            board.Pieces.push_back(MakePiece(context, playArea, current, d.mask, blob));
         }
     }
 }
@@ -109,10 +162,25 @@ void FindPieces(const BoardReadContext& context, const Rect& playArea, BoardMode
         // Not kept: the open cells stay as they were, which the search does not decide.
         return;
     }
-    SearchPieces(context, playArea, *current, board);
+    // The pictures of change of the last search are brought up to date where the play area
+    // changed since; made whole otherwise.
+    std::optional<std::pair<Difference, std::uint64_t>> kept;
+    if (memo) {
+        kept = memo->TakeDifference(context.window, playArea, board.ReferenceImage);
+    }
+    Difference difference;
+    if (kept && kept->first.mask.size() == current->size()) {
+        difference = std::move(kept->first);
+        UpdateDifference(difference, context, playArea, kept->second, board.ReferenceImage,
+                         *current);
+    } else {
+        difference = WholeDifference(board.ReferenceImage, *current);
+    }
+    SearchPieces(context, playArea, *current, difference, board);
     if (memo) {
         memo->Keep(context.capture, context.window, playArea, board.ReferenceImage,
-                   board.Difficulty, {board.Pieces, board.OpenCells, display.picture, {}});
+                   board.Difficulty, {board.Pieces, board.OpenCells, display.picture, {}},
+                   std::move(difference), kept.has_value());
     }
 }
 

@@ -77,6 +77,8 @@ class GameScreen {
     // memory, their areas unchanged, since the object was made.
     std::uint64_t RecalledTemplateSearches() const { return templateSearchMemo_.Hits(); }
     std::uint64_t RecalledPieceSearches() const { return pieceSearchMemo_.Hits(); }
+    // Piece searches that redid only the rows of the play area that changed.
+    std::uint64_t PartialPieceSearches() const { return pieceSearchMemo_.DifferencesTaken(); }
     Point GetOrigin() const { return origin_; }
 
     // Locates the game and reads the state string, one character per slot, updating the board

@@ -19,20 +19,38 @@ PieceSearchMemo::Found* PieceSearchMemo::Recall(const FrameCapture& capture, Win
     return &kept_->found;
 }
 
-PieceSearchMemo::Found& PieceSearchMemo::Keep(const FrameCapture& capture, WindowHandle window,
-                                              const Rect& area, const Image& reference,
-                                              int difficulty, Found found) {
-    if (kept_ && kept_->reference == reference) {
+std::optional<std::pair<PieceSearchMemo::Difference, std::uint64_t>>
+PieceSearchMemo::TakeDifference(WindowHandle window, const Rect& area, const Image& reference) {
+    if (!kept_ || !kept_->difference || kept_->window != window || kept_->area != area ||
+        kept_->reference != reference) {
+        return std::nullopt;
+    }
+    std::pair<Difference, std::uint64_t> taken{std::move(*kept_->difference), kept_->frame};
+    kept_->difference.reset();
+    ++differencesTaken_;
+    return taken;
+}
+
+void PieceSearchMemo::Keep(const FrameCapture& capture, WindowHandle window, const Rect& area,
+                           const Image& reference, int difficulty, Found found,
+                           Difference difference, bool sameReference) {
+    if (kept_ && (sameReference || kept_->reference == reference)) {
         // The reference is the same picture for a whole puzzle: kept once, not every read.
         kept_->window = window;
         kept_->area = area;
         kept_->frame = capture.FrameNumber();
         kept_->difficulty = difficulty;
         kept_->found = std::move(found);
+        kept_->difference = std::move(difference);
     } else {
-        kept_ = Kept{window, area, capture.FrameNumber(), reference, difficulty, std::move(found)};
+        kept_ = Kept{window,
+                     area,
+                     capture.FrameNumber(),
+                     reference,
+                     difficulty,
+                     std::move(found),
+                     std::move(difference)};
     }
-    return kept_->found;
 }
 
 PieceSearchMemo::Found* PieceSearchMemo::OfThisFrame(const FrameCapture& capture,

@@ -24,6 +24,15 @@ constexpr int kPiecePictureHalfHeight = 20;
 // (FrameCapture::UnchangedSince), with the same reference and difficulty, it finds the same.
 class PieceSearchMemo {
   public:
+    // The search's pictures of change: the play area against the reference, pixel by pixel,
+    // so that a row of them depends on that row of the play area and of the reference alone.
+    struct Difference {
+        Image difference;  // unchanged pixels black
+        Image mask;        // unchanged pixels black, changed ones white
+        // Per row of the mask, 1 when it holds an unchanged pixel.
+        std::vector<std::uint8_t> rowsWithUnchanged;
+    };
+
     // What one search found, and what it was searched from.
     struct Found {
         std::vector<mainType> pieces;
@@ -36,14 +45,24 @@ class PieceSearchMemo {
     // stand, from this reference and difficulty; then it stands for the current frame.
     Found* Recall(const FrameCapture& capture, WindowHandle window, const Rect& area,
                   const Image& reference, int difficulty);
-    // Keeps a search just made on the current frame.
-    Found& Keep(const FrameCapture& capture, WindowHandle window, const Rect& area,
-                const Image& reference, int difficulty, Found found);
+    // The kept search's pictures of change, moved out, when they were made on this area from
+    // this reference; with the number of the frame they stand for.
+    std::optional<std::pair<Difference, std::uint64_t>> TakeDifference(WindowHandle window,
+                                                                       const Rect& area,
+                                                                       const Image& reference);
+    // Keeps a search just made on the current frame. `sameReference`: the reference is known
+    // to be the one kept (TakeDifference gave its pictures).
+    void Keep(const FrameCapture& capture, WindowHandle window, const Rect& area,
+              const Image& reference, int difficulty, Found found, Difference difference,
+              bool sameReference);
     // The kept search when it stands for the current frame (made or recalled on it) and this
     // area: the glow of the frame's play area may be kept in it.
     Found* OfThisFrame(const FrameCapture& capture, WindowHandle window, const Rect& area);
     void Forget() { kept_.reset(); }
     std::uint64_t Hits() const { return hits_; }
+    // Searches that brought the last one's pictures of change up to date instead of making
+    // them whole.
+    std::uint64_t DifferencesTaken() const { return differencesTaken_; }
 
   private:
     struct Kept {
@@ -53,9 +72,11 @@ class PieceSearchMemo {
         Image reference;
         int difficulty;
         Found found;
+        std::optional<Difference> difference;
     };
     std::optional<Kept> kept_;
     std::uint64_t hits_ = 0;
+    std::uint64_t differencesTaken_ = 0;
 };
 
 // The frame's area a piece search of the play area reads: the play area and the margin its

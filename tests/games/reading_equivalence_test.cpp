@@ -6,8 +6,9 @@
 // screen and captures only when the mark shows a change, so its frame, kept or new, is the one
 // it holds when it next takes one. The searches run between the loop's events, so the runs are
 // deterministic and the first difference is the first reading that differed. The reader on
-// change also answers slot tests and the piece search from memory where their areas did not
-// change; the runs must show that it did, or they prove nothing about it.
+// change also answers template searches and the piece search from memory where their areas
+// did not change, and redoes only the changed rows of the piece search's pictures of change;
+// the runs must show that it did, or they prove nothing about it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -288,6 +289,7 @@ struct Recording {
     std::uint64_t captures = 0;
     std::uint64_t recalledTemplateSearches = 0;
     std::uint64_t recalledPieceSearches = 0;
+    std::uint64_t partialPieceSearches = 0;
 };
 
 Recording Record(const Scenario& scenario, ReadingMode mode) {
@@ -298,8 +300,9 @@ Recording Record(const Scenario& scenario, ReadingMode mode) {
     EXPECT_TRUE(scenario.play(session)) << "the scenario did not reach its end";
     recorder.Finish();
     const GameScreen& screen = session.Program().Screen();
-    return {recorder.Observations(), screen.RepeatedReads(), session.Metered().Captures(),
-            screen.RecalledTemplateSearches(), screen.RecalledPieceSearches()};
+    return {recorder.Observations(),        screen.RepeatedReads(),
+            session.Metered().Captures(),   screen.RecalledTemplateSearches(),
+            screen.RecalledPieceSearches(), screen.PartialPieceSearches()};
 }
 
 class ReadingOnChange : public ::testing::TestWithParam<Scenario> {};
@@ -318,6 +321,8 @@ TEST_P(ReadingOnChange, ReadsAndActsExactlyAsReadingEveryFrame) {
     // And nothing about the answers kept for areas that did not change.
     EXPECT_GT(readOnChange.recalledTemplateSearches, 0u);
     EXPECT_GT(readOnChange.recalledPieceSearches, 0u);
+    EXPECT_GT(readOnChange.partialPieceSearches, 0u);
+    EXPECT_EQ(everyFrame.partialPieceSearches, 0u);
     for (std::size_t i = 0; i < std::min(every.size(), onChange.size()); ++i) {
         ASSERT_EQ(every[i], onChange[i]) << "capture " << i << " of " << every.size();
     }

@@ -178,6 +178,8 @@ struct AreaChange {
     const char* name;
     std::function<void(PracticeScene&)> apply;
     bool pieceSearchRecalled;
+    // Run again from the last search's pictures of change, only its changed rows redone.
+    bool pieceSearchPartial;
 };
 
 void TakeBoardPictures(PracticeScene& scene) {
@@ -204,28 +206,28 @@ TEST(ReadingOnChange, OnlyTheSearchesOfChangedAreasRunAgain) {
              const Rect play = game_layout::PlayArea(s.screen().GetOrigin());
              s.Paint({play.left + 400, play.top + 300, play.left + 450, play.top + 350}, 0xC03060);
          },
-         false},
+         false, true},
         {"the grid button lights",
          [](PracticeScene& s) {
              const Rect grid = s.screen().SlotRects()[13];
              s.Paint({grid.left + 2, grid.top + 2, grid.left + 6, grid.top + 6}, 0xF0F0F0);
          },
-         true},
+         true, false},
         {"a corner of the window",
          [](PracticeScene& s) {
              s.Paint({2, 2, 4, 4}, 0x102030);
          },
-         true},
+         true, false},
         // A piece at the edge shows in a picture that reaches past the play area.
-        {"within a piece picture's reach of the play area", paintBeside(10, 15), false},
-        {"beyond that reach", paintBeside(kPiecePictureHalfWidth + 1, 0), true},
+        {"within a piece picture's reach of the play area", paintBeside(10, 15), false, true},
+        {"beyond that reach", paintBeside(kPiecePictureHalfWidth + 1, 0), true, false},
         {"the board pictures are taken again",
          [](PracticeScene& s) {
              s.Paint({2, 2, 4, 4}, 0x102030);
              TakeBoardPictures(s);
              s.board().ReferenceImage.setPixel(5, 5, 0x000001);
          },
-         false},
+         false, false},
     };
     for (const AreaChange& change : changes) {
         SCOPED_TRACE(change.name);
@@ -242,6 +244,7 @@ TEST(ReadingOnChange, OnlyTheSearchesOfChangedAreasRunAgain) {
         ASSERT_FALSE(every.board().Pieces.empty());
         const std::uint64_t slotTests = onChange.screen().RecalledTemplateSearches();
         const std::uint64_t pieceSearches = onChange.screen().RecalledPieceSearches();
+        const std::uint64_t partialSearches = onChange.screen().PartialPieceSearches();
 
         change.apply(every);
         change.apply(onChange);
@@ -250,6 +253,8 @@ TEST(ReadingOnChange, OnlyTheSearchesOfChangedAreasRunAgain) {
         EXPECT_GT(onChange.screen().RecalledTemplateSearches(), slotTests);
         EXPECT_EQ(onChange.screen().RecalledPieceSearches(),
                   pieceSearches + (change.pieceSearchRecalled ? 1 : 0));
+        EXPECT_EQ(onChange.screen().PartialPieceSearches(),
+                  partialSearches + (change.pieceSearchPartial ? 1 : 0));
         EXPECT_EQ(
             every.screen().RecalledTemplateSearches() + every.screen().RecalledPieceSearches(), 0u);
     }
