@@ -54,16 +54,15 @@ void BM_TickOnUnchangedScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_TickOnUnchangedScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// A tick on a screen that changes every time (one pixel of the play area toggles): what
-// remembering costs when it never pays.
-void BM_TickOnChangingScreen(benchmark::State& state) {
+// A tick on a screen where one pixel toggles every time, the same in both modes apart from
+// reading on change; what a changed tick costs depends on where the change is.
+void TickOnToggledPixel(benchmark::State& state, Point (*where)(const Rect& playArea)) {
     StillPuzzle desk(ModeOf(state));
     if (!desk.located()) {
         state.SkipWithError("the practice puzzle screen was not located");
         return;
     }
-    const Rect play = game_layout::PlayArea(desk.screen().GetOrigin());
-    const Point spot{(play.left + play.right) / 2, (play.top + play.bottom) / 2};
+    const Point spot = where(game_layout::PlayArea(desk.screen().GetOrigin()));
     const Color colours[] = {desk.picture().pixel(spot.x, spot.y), 0x123456};
     int turn = 0;
     for (auto _ : state) {
@@ -74,8 +73,29 @@ void BM_TickOnChangingScreen(benchmark::State& state) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(desk.screen().ReadScreen());
     }
+    state.counters["recalled template searches"] =
+        benchmark::Counter(static_cast<double>(desk.screen().RecalledTemplateSearches()),
+                           benchmark::Counter::kAvgIterations);
+    state.counters["recalled piece searches"] =
+        benchmark::Counter(static_cast<double>(desk.screen().RecalledPieceSearches()),
+                           benchmark::Counter::kAvgIterations);
+}
+
+// The change is in the play area: the piece search runs again, the slot tests need not. With
+// it, what remembering costs when the board moves.
+void BM_TickOnChangingScreen(benchmark::State& state) {
+    TickOnToggledPixel(state, [](const Rect& play) {
+        return Point{(play.left + play.right) / 2, (play.top + play.bottom) / 2};
+    });
 }
 BENCHMARK(BM_TickOnChangingScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The change is away from every searched area (the browser's frame, top left): the located
+// read runs, and on change answers its searches from memory.
+void BM_TickOnScreenChangingElsewhere(benchmark::State& state) {
+    TickOnToggledPixel(state, [](const Rect&) { return Point{3, 3}; });
+}
+BENCHMARK(BM_TickOnScreenChangingElsewhere)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tessaly

@@ -9,7 +9,9 @@ namespace tessaly {
 
 bool FrameCapture::CaptureWindowFrame(WindowHandle window) {
     frameMark_.reset();
-    return CaptureRect(window, desktop_.GetWindowRect(window));
+    const bool captured = CaptureRect(window, desktop_.GetWindowRect(window));
+    changes_.RecordUnknown(frameNumber_);
+    return captured;
 }
 
 FrameCapture::Refresh FrameCapture::RefreshWindowFrame(WindowHandle window) {
@@ -26,8 +28,15 @@ FrameCapture::Refresh FrameCapture::RefreshWindowFrame(WindowHandle window) {
     const Image previous = std::move(currentFrame_);
     const std::uint64_t previousNumber = frameNumber_;
     const bool captured = CaptureRect(window, windowRect);
-    if (currentFrame_ == previous) {
+    // Compared row by row, which costs what comparing the whole frame did and also says where
+    // the frames differ.
+    std::optional<std::vector<Rect>> changed = ChangedAreas(previous, currentFrame_);
+    if (changed && changed->empty()) {
         frameNumber_ = previousNumber;
+    } else if (changed && captured) {
+        changes_.Record(frameNumber_, std::move(*changed));
+    } else {
+        changes_.RecordUnknown(frameNumber_);
     }
     frameMark_ = captured ? mark : std::nullopt;
     return captured ? Refresh::kCaptured : Refresh::kFailed;
@@ -54,7 +63,7 @@ bool FrameCapture::CaptureRect(WindowHandle window, const std::optional<Rect>& w
 }
 
 std::optional<Image> FrameCapture::CaptureArea(WindowHandle window, const Rect& area) const {
-    if (window == desktop_.GetDesktopWindow()) {
+    if (!ServesFromFrame(window)) {
         return CaptureFromWindowDC(window, area);
     }
     return CropBitmap(currentFrame_, area);

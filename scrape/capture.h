@@ -4,6 +4,7 @@
 
 #include "base/image.h"
 #include "platform/desktop.h"
+#include "scrape/frame_changes.h"
 
 namespace tessaly {
 
@@ -37,10 +38,21 @@ class FrameCapture {
     // CaptureWindowFrame always counts a new one; RefreshWindowFrame keeps the number when it
     // keeps the frame, or when its capture shows the very pixels of the frame before.
     std::uint64_t FrameNumber() const { return frameNumber_; }
+    // Whether no pixel of the inclusive area (window coordinates) differs between the frame
+    // numbered `since` and the current one. Known only across RefreshWindowFrame's captures of
+    // one size, for the last FrameChanges::kHeldSteps frames; otherwise false.
+    bool UnchangedSince(std::uint64_t since, const Rect& area) const {
+        return changes_.Unchanged(since, frameNumber_, area);
+    }
 
     // For the desktop window, a live copy of that screen rectangle. For any other window the
     // handle is not used: the area comes from CurrentFrame, with the parts outside it black.
     std::optional<Image> CaptureArea(WindowHandle window, const Rect& area) const;
+    // Whether CaptureArea serves the window's areas from CurrentFrame, so that two of one area
+    // are the same picture (for the desktop window each is a live copy of its own moment).
+    bool ServesFromFrame(WindowHandle window) const {
+        return window != desktop_.GetDesktopWindow();
+    }
 
     // A live copy of a rectangle of a window (window coordinates; screen coordinates for the
     // desktop window). Nothing when the window is gone or the screen cannot be read.
@@ -58,6 +70,7 @@ class FrameCapture {
     std::uint64_t frameNumber_ = 0;
     // The mark taken right before the frame's capture; nothing when the frame cannot be kept.
     std::optional<ScreenMark> frameMark_;
+    FrameChanges changes_;
 };
 
 // A picture of the inclusive rectangle; parts outside the source are black.

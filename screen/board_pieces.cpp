@@ -1,10 +1,15 @@
+#include <algorithm>
+#include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "base/image_copy.h"
 #include "board/game_layout.h"
 #include "scrape/pixel_search.h"
 #include "screen/board_glow.h"
 #include "screen/board_reader.h"
+#include "screen/piece_search_memo.h"
 
 namespace tessaly {
 namespace {
@@ -27,10 +32,6 @@ constexpr int kPieceMinimumExtent = 24;
 constexpr int kFlatColumnPixels = 58;
 constexpr int kFlatRowPixels = 44;
 
-// The piece's picture: 25 x 41 around its centre before shrinking.
-constexpr int kPictureHalfWidth = 12;
-constexpr int kPictureHalfHeight = 20;
-
 int CountWhite(const Image& mask, const Rect& line) {
     return CountColorPixels(mask, kWhite, line, 0);
 }
@@ -50,42 +51,136 @@ mainType MakePiece(const BoardReadContext& context, const Rect& playArea, const 
     piece.BottomFlat =
         CountWhite(mask, {blob.left, blob.bottom, blob.right, blob.bottom}) >= kFlatRowPixels;
     const std::optional<Image> picture = context.capture.CaptureArea(
-        context.window, {piece.CenterX - kPictureHalfWidth, piece.CenterY - kPictureHalfHeight,
-                         piece.CenterX + kPictureHalfWidth, piece.CenterY + kPictureHalfHeight});
+        context.window,
+        {piece.CenterX - kPiecePictureHalfWidth, piece.CenterY - kPiecePictureHalfHeight,
+         piece.CenterX + kPiecePictureHalfWidth, piece.CenterY + kPiecePictureHalfHeight});
     if (picture) {
         piece.Image = std::make_shared<const Image>(ShrinkPieceImage(*picture));
     }
     return piece;
 }
 
+using Difference = PieceSearchMemo::Difference;
+
+void MarkRowsWithUnchanged(Difference& d, int top, int bottom) {
+    for (int y = top; y <= bottom; ++y) {
+        // Mask pixels are pure black or pure white: a zero byte is an unchanged pixel.
+        d.rowsWithUnchanged[static_cast<std::size_t>(y)] =
+            std::memchr(d.mask.row(y), 0, d.mask.stride()) != nullptr ? 1 : 0;
+    }
+}
+
+Difference WholeDifference(const Image& reference, const Image& current) {
+    Difference d;
+    d.difference = DiffBitmaps(reference, current, kChangeTolerance, 0, 0);
+    IsolateColor(d.difference, kBlack, kWhite, d.mask, 0);
+    d.rowsWithUnchanged.resize(static_cast<std::size_t>(d.mask.height()));
+    MarkRowsWithUnchanged(d, 0, d.mask.height() - 1);
+    return d;
+}
+
+// The rows from top to bottom made again, from those rows of the reference and the play area:
+// each row of the pictures depends on those rows alone, pixel for pixel.
+void RedoRows(Difference& d, const Image& reference, const Image& current, int top, int bottom) {
+    const Rect rows{0, top, current.width() - 1, bottom};
+    const Image difference =
+        DiffBitmaps(CopyArea(reference, rows), CopyArea(current, rows), kChangeTolerance, 0, 0);
+    Image mask;
+    IsolateColor(difference, kBlack, kWhite, mask, 0);
+    for (int y = top; y <= bottom; ++y) {
+        std::memcpy(d.difference.row(y), difference.row(y - top), d.difference.stride());
+        std::memcpy(d.mask.row(y), mask.row(y - top), d.mask.stride());
+    }
+    MarkRowsWithUnchanged(d, top, bottom);
+}
+
+// The kept pictures of change brought to the current frame: the rows of the play area that
+// changed since `frame` are made again, the others stand.
+void UpdateDifference(Difference& d, const BoardReadContext& context, const Rect& playArea,
+                      std::uint64_t frame, const Image& reference, const Image& current) {
+    int runTop = -1;
+    for (int y = 0; y <= current.height(); ++y) {
+        const int frameRow = playArea.top + y;
+        const bool changed =
+            y < current.height() && !context.capture.UnchangedSince(
+                                        frame, {playArea.left, frameRow, playArea.right, frameRow});
+        if (changed && runTop < 0) {
+            runTop = y;
+        } else if (!changed && runTop >= 0) {
+            RedoRows(d, reference, current, runTop, y - 1);
+            runTop = -1;
+        }
+    }
+}
+
+// The search itself, on a reference of the play area's size and its pictures of change.
+void SearchPieces(const BoardReadContext& context, const Rect& playArea, const Image& current,
+                  const Difference& d, BoardModel& board) {
+    FindOpenCells(d.difference, board);
+
+    // Nothing unchanged at all means the play area is covered, not strewn with pieces.
+    if (std::ranges::none_of(d.rowsWithUnchanged, [](std::uint8_t any) { return any != 0; })) {
+        return;
+    }
+    std::vector<Rect> blobs;
+    FindColorBlobs(d.mask, kWhite, 0, blobs, kBlobReach, kBlobMinimumPixels);
+    for (const Rect& blob : blobs) {
+        if (blob.right - blob.left > kPieceMinimumExtent &&
+            blob.bottom - blob.top > kPieceMinimumExtent) {
+            board.Pieces.push_back(MakePiece(context, playArea, current, d.mask, blob));
+        }
+    }
+}
+
 }  // namespace
 
 void FindPieces(const BoardReadContext& context, const Rect& playArea, BoardModel& board,
                 DisplayImage& display) {
+    PieceSearchMemo* const memo = context.pieceMemo;
+    if (memo) {
+        if (const PieceSearchMemo::Found* found =
+                memo->Recall(context.capture, context.window, playArea, board.ReferenceImage,
+                             board.Difficulty)) {
+            board.Pieces = found->pieces;
+            board.OpenCells = found->openCells;
+            display.area = playArea;
+            display.picture = found->display;
+            return;
+        }
+    }
     board.Pieces.clear();
     CaptureDisplayImage(context, playArea, display);
 
-    const std::optional<Image> current = context.capture.CaptureArea(context.window, playArea);
+    // Served from the frame, the play area is the display picture just taken: not cut twice.
+    const Image* current = &display.picture;
+    std::optional<Image> live;
+    if (!context.capture.ServesFromFrame(context.window)) {
+        live = context.capture.CaptureArea(context.window, playArea);
+        current = live ? &*live : nullptr;
+    }
     if (!current || current->size() != board.ReferenceImage.size()) {
+        // Not kept: the open cells stay as they were, which the search does not decide.
         return;
     }
-    // Unchanged pixels come out black.
-    const Image difference = DiffBitmaps(board.ReferenceImage, *current, kChangeTolerance, 0, 0);
-    FindOpenCells(difference, board);
-
-    // Unchanged black, changed white. Nothing unchanged at all means the play area is covered,
-    // not strewn with pieces.
-    Image mask;
-    if (!IsolateColor(difference, kBlack, kWhite, mask, 0)) {
-        return;
+    // The pictures of change of the last search are brought up to date where the play area
+    // changed since; made whole otherwise.
+    std::optional<std::pair<Difference, std::uint64_t>> kept;
+    if (memo) {
+        kept = memo->TakeDifference(context.window, playArea, board.ReferenceImage);
     }
-    std::vector<Rect> blobs;
-    FindColorBlobs(mask, kWhite, 0, blobs, kBlobReach, kBlobMinimumPixels);
-    for (const Rect& blob : blobs) {
-        if (blob.right - blob.left > kPieceMinimumExtent &&
-            blob.bottom - blob.top > kPieceMinimumExtent) {
-            board.Pieces.push_back(MakePiece(context, playArea, *current, mask, blob));
-        }
+    Difference difference;
+    if (kept && kept->first.mask.size() == current->size()) {
+        difference = std::move(kept->first);
+        UpdateDifference(difference, context, playArea, kept->second, board.ReferenceImage,
+                         *current);
+    } else {
+        difference = WholeDifference(board.ReferenceImage, *current);
+    }
+    SearchPieces(context, playArea, *current, difference, board);
+    if (memo) {
+        memo->Keep(context.capture, context.window, playArea, board.ReferenceImage,
+                   board.Difficulty, {board.Pieces, board.OpenCells, display.picture, {}},
+                   std::move(difference), kept.has_value());
     }
 }
 

@@ -40,6 +40,20 @@ int CountGlow(const BoardReadContext& context, const Rect& area) {
     return CountColorPixels(context.capture, context.window, kSnapGlow, area, kSnapGlowTolerance);
 }
 
+// The glow over the play area, counted once for a frame whose play area stands.
+int PlayAreaGlow(const BoardReadContext& context, const Rect& playArea) {
+    PieceSearchMemo* const memo = context.pieceMemo;
+    PieceSearchMemo::Found* found =
+        memo ? memo->OfThisFrame(context.capture, context.window, playArea) : nullptr;
+    if (!found) {
+        return CountGlow(context, playArea);
+    }
+    if (!found->glow) {
+        found->glow = CountGlow(context, playArea);
+    }
+    return *found->glow;
+}
+
 // After the pieces are known: whether they all wait in tray C, and whether the glow changed
 // while none of them sits at the side.
 void UpdateBoardFlags(const BoardReadContext& context, const Rect& playArea, BoardModel& board) {
@@ -54,12 +68,13 @@ void UpdateBoardFlags(const BoardReadContext& context, const Rect& playArea, Boa
     }
     if (anyAtSide) {
         board.GreenChanged = false;
-        board.GreenBaseline = CountGlow(context, playArea);
+        board.GreenBaseline = PlayAreaGlow(context, playArea);
     }
     if (outsideTray == 0) {
         board.PiecesGathered = true;
     }
-    if (!anyAtSide && std::abs(CountGlow(context, playArea) - board.GreenBaseline) > kGreenJump) {
+    if (!anyAtSide &&
+        std::abs(PlayAreaGlow(context, playArea) - board.GreenBaseline) > kGreenJump) {
         board.GreenChanged = true;
     }
 }

@@ -5,6 +5,7 @@
 #include "board/board_model.h"
 #include "platform/desktop.h"
 #include "scrape/capture.h"
+#include "screen/piece_search_memo.h"
 
 namespace tessaly {
 
@@ -21,6 +22,9 @@ struct BoardReadContext {
     WindowHandle window;
     Point origin;
     const ResourceRegistry& resources;
+    // Where the reader keeps the last piece search for a frame that did not change there;
+    // nothing for a reader that searches every frame afresh.
+    PieceSearchMemo* pieceMemo = nullptr;
 };
 
 // The board step of a puzzle-screen read: reference pictures, pieces, open cells, the

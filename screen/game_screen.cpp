@@ -146,9 +146,8 @@ void GameScreen::ForgetGame() {
 
 void GameScreen::FindHomeIcon(int windowWidth) {
     Point found;
-    const bool homeIconFound = FindTemplateInArea(
-        capture_, browserWindow_, resources_, kHomeIcon.templateId, found,
-        HomeIconArea(windowWidth), kHomeIcon.percent, ColorTolerance{kHomeIcon.tolerance});
+    const bool homeIconFound = FindTemplate(kHomeIcon.templateId, found, HomeIconArea(windowWidth),
+                                            kHomeIcon.percent, ColorTolerance{kHomeIcon.tolerance});
     browserAdjuster_.SetHomeIconFound(homeIconFound);
     if (homeIconFound) {
         homeIconPoint_ = found;
@@ -159,8 +158,8 @@ bool GameScreen::FindAnchor(const Rect& area) {
     for (const AnchorRule& rule : AnchorRules()) {
         Point found;
         if (!SearchesAnchor(rule, scanStep_) ||
-            !FindTemplateInArea(capture_, browserWindow_, resources_, rule.templateId, found, area,
-                                rule.percent, ColorTolerance{rule.tolerance})) {
+            !FindTemplate(rule.templateId, found, area, rule.percent,
+                          ColorTolerance{rule.tolerance})) {
             continue;
         }
         anchorPoint_ = found;
@@ -188,6 +187,20 @@ bool GameScreen::NativeScaleConfirmed(const Rect& area) {
     StartScaleScan(area, true);
     ContinueScaleScan();
     return false;
+}
+
+bool GameScreen::FindTemplate(int templateId, Point& found, const Rect& area, int percent,
+                              ColorTolerance tolerance) {
+    if (!RecallsUnchangedAreas()) {
+        return FindTemplateInArea(capture_, browserWindow_, resources_, templateId, found, area,
+                                  percent, tolerance);
+    }
+    const std::optional<Point> match = templateSearchMemo_.Find(
+        capture_, browserWindow_, resources_, templateId, area, percent, tolerance);
+    if (match) {
+        found = *match;
+    }
+    return match.has_value();
 }
 
 void GameScreen::ForgetPageScale() {
@@ -258,6 +271,8 @@ void GameScreen::SetSlotRects() {
 void GameScreen::SetReadingMode(ReadingMode mode) {
     readingMode_ = mode;
     memo_.Forget();
+    templateSearchMemo_.Forget();
+    pieceSearchMemo_.Forget();
 }
 
 bool GameScreen::IsGameLocated() const {

@@ -20,9 +20,11 @@
 #include "scrape/text_recog.h"
 #include "screen/board_reader.h"
 #include "screen/page_scale.h"
+#include "screen/piece_search_memo.h"
 #include "screen/play_mode.h"
 #include "screen/reading_memo.h"
 #include "screen/slot_tests.h"
+#include "screen/template_search_memo.h"
 
 namespace tessaly {
 
@@ -71,6 +73,12 @@ class GameScreen {
     void SetReadingMode(ReadingMode mode);
     // Reads answered from the memory of the last one since the object was made.
     std::uint64_t RepeatedReads() const { return repeatedReads_; }
+    // Template searches (slot tests, anchors, the home icon) and piece searches answered from
+    // memory, their areas unchanged, since the object was made.
+    std::uint64_t RecalledTemplateSearches() const { return templateSearchMemo_.Hits(); }
+    std::uint64_t RecalledPieceSearches() const { return pieceSearchMemo_.Hits(); }
+    // Piece searches that redid only the rows of the play area that changed.
+    std::uint64_t PartialPieceSearches() const { return pieceSearchMemo_.DifferencesTaken(); }
     Point GetOrigin() const { return origin_; }
 
     // Locates the game and reads the state string, one character per slot, updating the board
@@ -160,7 +168,13 @@ class GameScreen {
     bool Read(int position, const SlotTest& test);
     void Write(int position, bool present);
     bool HighlightShown() const;
-    BoardReadContext ReadContext() const;
+    BoardReadContext ReadContext();
+    // FindTemplateInArea in the current frame, from memory where its area did not change.
+    bool FindTemplate(int templateId, Point& found, const Rect& area, int percent,
+                      ColorTolerance tolerance);
+    // Whether answers may come from the memories of areas that did not change: on change, and
+    // for a frame of the browser, not the desktop's live areas.
+    bool RecallsUnchangedAreas() const;
 
     Desktop& desktop_;
     BoardModel& board_;
@@ -202,6 +216,8 @@ class GameScreen {
 
     ReadingMode readingMode_ = ReadingMode::kOnChange;
     ReadingMemo memo_;
+    TemplateSearchMemo templateSearchMemo_;
+    PieceSearchMemo pieceSearchMemo_;
     // False when the last read's answer came from more than its state and its frame.
     bool answerDependsOnFrameOnly_ = true;
     std::uint64_t repeatedReads_ = 0;

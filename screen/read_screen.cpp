@@ -238,7 +238,8 @@ void GameScreen::CaptureSlotImages() {
 bool GameScreen::Finds(const SlotTest& test) {
     const std::size_t slot = Index(test.slot);
     const std::optional<Point> centre =
-        RunSlotTest(capture_, browserWindow_, resources_, test, slotRects_[slot]);
+        RunSlotTest(capture_, browserWindow_, resources_, test, slotRects_[slot],
+                    RecallsUnchangedAreas() ? &templateSearchMemo_ : nullptr);
     if (!centre) {
         return false;
     }
@@ -266,8 +267,13 @@ bool GameScreen::HighlightShown() const {
                             slotRects_[Index(kHighlight.slot)], kHighlight.tolerance) > 0;
 }
 
-BoardReadContext GameScreen::ReadContext() const {
-    return {capture_, browserWindow_, origin_, resources_};
+BoardReadContext GameScreen::ReadContext() {
+    return {capture_, browserWindow_, origin_, resources_,
+            RecallsUnchangedAreas() ? &pieceSearchMemo_ : nullptr};
+}
+
+bool GameScreen::RecallsUnchangedAreas() const {
+    return readingMode_ == ReadingMode::kOnChange && browserWindow_ != desktop_.GetDesktopWindow();
 }
 
 }  // namespace tessaly

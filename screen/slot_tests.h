@@ -76,11 +76,14 @@ struct ColorSlotTest {
 };
 inline constexpr ColorSlotTest kHighlight{kHighlightSlot, MakeColor(253, 237, 120), 25};
 
+class TemplateSearchMemo;
+
 // The centre of the first of the test's templates found in the area (window coordinates) of
-// the current frame; nothing when none is, or when a template is not in the registry.
+// the current frame; nothing when none is, or when a template is not in the registry. With a
+// memo, searches of areas that did not change are answered from it.
 std::optional<Point> RunSlotTest(const FrameCapture& capture, WindowHandle window,
                                  const ResourceRegistry& resources, const SlotTest& test,
-                                 const Rect& area);
+                                 const Rect& area, TemplateSearchMemo* memo = nullptr);
 
 // The test's narrowed rectangle around a match centre; the test must narrow.
 Rect NarrowedSlot(const SlotTest& test, Point centre);

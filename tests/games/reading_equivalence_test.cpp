@@ -5,7 +5,10 @@
 // far. The full reader takes a frame by capturing it; the reader on change first marks the
 // screen and captures only when the mark shows a change, so its frame, kept or new, is the one
 // it holds when it next takes one. The searches run between the loop's events, so the runs are
-// deterministic and the first difference is the first reading that differed.
+// deterministic and the first difference is the first reading that differed. The reader on
+// change also answers template searches and the piece search from memory where their areas
+// did not change, and redoes only the changed rows of the piece search's pictures of change;
+// the runs must show that it did, or they prove nothing about it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -284,6 +287,9 @@ struct Recording {
     std::vector<Observation> observations;
     std::uint64_t repeatedReads = 0;
     std::uint64_t captures = 0;
+    std::uint64_t recalledTemplateSearches = 0;
+    std::uint64_t recalledPieceSearches = 0;
+    std::uint64_t partialPieceSearches = 0;
 };
 
 Recording Record(const Scenario& scenario, ReadingMode mode) {
@@ -293,8 +299,10 @@ Recording Record(const Scenario& scenario, ReadingMode mode) {
     EXPECT_TRUE(session.Start());
     EXPECT_TRUE(scenario.play(session)) << "the scenario did not reach its end";
     recorder.Finish();
-    return {recorder.Observations(), session.Program().Screen().RepeatedReads(),
-            session.Metered().Captures()};
+    const GameScreen& screen = session.Program().Screen();
+    return {recorder.Observations(),        screen.RepeatedReads(),
+            session.Metered().Captures(),   screen.RecalledTemplateSearches(),
+            screen.RecalledPieceSearches(), screen.PartialPieceSearches()};
 }
 
 class ReadingOnChange : public ::testing::TestWithParam<Scenario> {};
@@ -309,6 +317,12 @@ TEST_P(ReadingOnChange, ReadsAndActsExactlyAsReadingEveryFrame) {
     // Otherwise the comparison would prove nothing about the memory, or the kept frames.
     EXPECT_GT(readOnChange.repeatedReads, 0u);
     EXPECT_LT(readOnChange.captures, everyFrame.captures);
+    EXPECT_EQ(everyFrame.recalledTemplateSearches + everyFrame.recalledPieceSearches, 0u);
+    // And nothing about the answers kept for areas that did not change.
+    EXPECT_GT(readOnChange.recalledTemplateSearches, 0u);
+    EXPECT_GT(readOnChange.recalledPieceSearches, 0u);
+    EXPECT_GT(readOnChange.partialPieceSearches, 0u);
+    EXPECT_EQ(everyFrame.partialPieceSearches, 0u);
     for (std::size_t i = 0; i < std::min(every.size(), onChange.size()); ++i) {
         ASSERT_EQ(every[i], onChange[i]) << "capture " << i << " of " << every.size();
     }

@@ -174,5 +174,91 @@ TEST(ReadingOnChange, ATickUnderTheUsersButtonIsNotRemembered) {
     ExpectSameReading(every, onChange, read.every, read.onChange);
 }
 
+struct AreaChange {
+    const char* name;
+    std::function<void(PracticeScene&)> apply;
+    bool pieceSearchRecalled;
+    // Run again from the last search's pictures of change, only its changed rows redone.
+    bool pieceSearchPartial;
+};
+
+void TakeBoardPictures(PracticeScene& scene) {
+    const Image board = CropBitmap(scene.screen().CurrentFrame(),
+                                   game_layout::PlayArea(scene.screen().GetOrigin()));
+    scene.board().ReferenceImage = board;
+    scene.board().ReferenceImage2 = board;
+}
+
+// A change of part of the frame: the slot tests and the piece search whose areas it missed
+// answer from memory, the rest run again, and the reading is the full reader's.
+TEST(ReadingOnChange, OnlyTheSearchesOfChangedAreasRunAgain) {
+    const auto paintBeside = [](int dx, int dy) {
+        // One pixel beside the play area, dx and dy outward from its bottom right corner.
+        return [dx, dy](PracticeScene& s) {
+            const Rect play = game_layout::PlayArea(s.screen().GetOrigin());
+            const Point p{play.right + dx, play.bottom + dy};
+            s.Paint({p.x, p.y, p.x + 1, p.y + 1}, 0x3060C0);
+        };
+    };
+    const AreaChange changes[] = {
+        {"a piece comes",
+         [](PracticeScene& s) {
+             const Rect play = game_layout::PlayArea(s.screen().GetOrigin());
+             s.Paint({play.left + 400, play.top + 300, play.left + 450, play.top + 350}, 0xC03060);
+         },
+         false, true},
+        {"the grid button lights",
+         [](PracticeScene& s) {
+             const Rect grid = s.screen().SlotRects()[13];
+             s.Paint({grid.left + 2, grid.top + 2, grid.left + 6, grid.top + 6}, 0xF0F0F0);
+         },
+         true, false},
+        {"a corner of the window",
+         [](PracticeScene& s) {
+             s.Paint({2, 2, 4, 4}, 0x102030);
+         },
+         true, false},
+        // A piece at the edge shows in a picture that reaches past the play area.
+        {"within a piece picture's reach of the play area", paintBeside(10, 15), false, true},
+        {"beyond that reach", paintBeside(kPiecePictureHalfWidth + 1, 0), true, false},
+        {"the board pictures are taken again",
+         [](PracticeScene& s) {
+             s.Paint({2, 2, 4, 4}, 0x102030);
+             TakeBoardPictures(s);
+             s.board().ReferenceImage.setPixel(5, 5, 0x000001);
+         },
+         false, false},
+    };
+    for (const AreaChange& change : changes) {
+        SCOPED_TRACE(change.name);
+        PracticeScene every("puzzle_normal_solving", ReadingMode::kEveryFrame);
+        PracticeScene onChange("puzzle_normal_solving", ReadingMode::kOnChange);
+        ASSERT_TRUE(every.located() && onChange.located());
+        TakeBoardPictures(every);
+        TakeBoardPictures(onChange);
+        PaintInPlayArea(every);  // a piece to find
+        PaintInPlayArea(onChange);
+        for (int tick = 0; tick < 2; ++tick) {
+            ReadBoth(every, onChange);
+        }
+        ASSERT_FALSE(every.board().Pieces.empty());
+        const std::uint64_t slotTests = onChange.screen().RecalledTemplateSearches();
+        const std::uint64_t pieceSearches = onChange.screen().RecalledPieceSearches();
+        const std::uint64_t partialSearches = onChange.screen().PartialPieceSearches();
+
+        change.apply(every);
+        change.apply(onChange);
+        const Tick read = ReadBoth(every, onChange);
+        ExpectSameReading(every, onChange, read.every, read.onChange);
+        EXPECT_GT(onChange.screen().RecalledTemplateSearches(), slotTests);
+        EXPECT_EQ(onChange.screen().RecalledPieceSearches(),
+                  pieceSearches + (change.pieceSearchRecalled ? 1 : 0));
+        EXPECT_EQ(onChange.screen().PartialPieceSearches(),
+                  partialSearches + (change.pieceSearchPartial ? 1 : 0));
+        EXPECT_EQ(
+            every.screen().RecalledTemplateSearches() + every.screen().RecalledPieceSearches(), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace tessaly
