@@ -118,6 +118,16 @@ class MainWindowHost {
     // The screen position of the client area's top-left pixel; nothing while the window is
     // hidden or minimized.
     virtual std::optional<Point> ClientOriginOnScreen() const = 0;
+    // A screen point in the client area's coordinates, those the program places controls in;
+    // nothing while the window is hidden or minimized. Where the front end draws the window
+    // scaled, it maps the point back through that scale.
+    virtual std::optional<Point> ClientPointFromScreen(Point screenPoint) const {
+        const std::optional<Point> origin = ClientOriginOnScreen();
+        if (!origin) {
+            return std::nullopt;
+        }
+        return Point{screenPoint.x - origin->x, screenPoint.y - origin->y};
+    }
 };
 
 // Plays a wave file once, without waiting; a file that cannot be played is ignored.
