@@ -50,10 +50,9 @@ void DrawImage(HDC dc, const Image& picture, int x, int y) {
         return;
     }
     const DeviceIndependentRows bits = RowsOf(picture);
-    SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(picture.width()),
-                      static_cast<DWORD>(picture.height()), 0, 0, 0,
-                      static_cast<UINT>(picture.height()), bits.rows.data(), &bits.info,
-                      DIB_RGB_COLORS);
+    SetDIBitsToDevice(
+        dc, x, y, static_cast<DWORD>(picture.width()), static_cast<DWORD>(picture.height()), 0, 0,
+        0, static_cast<UINT>(picture.height()), bits.rows.data(), &bits.info, DIB_RGB_COLORS);
 }
 
 void DrawImageScaled(HDC dc, const Image& picture, const RECT& to, const DpiScale& scale) {
