@@ -109,7 +109,8 @@ class MainWindowHost {
     virtual void LoadOptionIcons() = 0;
     virtual void RegisterMainWindow() = 0;
     virtual Size ClientSize() const = 0;
-    // The screen's horizontal plus vertical logical pixels per inch.
+    // The screen's horizontal plus vertical logical pixels per inch, as the window's
+    // coordinates have them (see StartupHost).
     virtual int DensitySum() const = 0;
     virtual Size SkinBitmapSize() const = 0;
     // The main window as the desktop names it (what Desktop::WindowFromPoint answers over it),
