@@ -7,6 +7,17 @@ DpiScale DpiScale::ForWindow(HWND window) {
     return DpiScale(static_cast<int>(dpi));
 }
 
+int DpiScale::PixelToProgram(int device) const {
+    int program = ToProgram(device);
+    while (ToDevice(program) > device) {
+        --program;
+    }
+    while (ToDevice(program + 1) <= device) {
+        ++program;
+    }
+    return program;
+}
+
 Bounds DpiScale::ToDevice(const Bounds& bounds) const {
     const int left = ToDevice(bounds.x);
     const int top = ToDevice(bounds.y);

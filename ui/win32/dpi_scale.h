@@ -34,7 +34,12 @@ class DpiScale {
     int ToProgram(int value) const { return MulDiv(value, kStandardDpi, dpi_); }
     Size ToDevice(Size size) const { return {ToDevice(size.width), ToDevice(size.height)}; }
     Size ToProgram(Size size) const { return {ToProgram(size.width), ToProgram(size.height)}; }
-    Point ToProgram(Point point) const { return {ToProgram(point.x), ToProgram(point.y)}; }
+    // The program pixel whose scaled square holds this device pixel: the one that a rectangle
+    // scaled by its edges draws it for (rounding alone would give the next one at some edges).
+    int PixelToProgram(int device) const;
+    Point ToProgram(Point point) const {
+        return {PixelToProgram(point.x), PixelToProgram(point.y)};
+    }
     Bounds ToDevice(const Bounds& bounds) const;
     Bounds ToProgram(const Bounds& bounds) const;
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/skin_layout.h"
@@ -280,13 +281,25 @@ TEST_F(MainWindowTest, WholeAtTheScreensDpi) {
             EXPECT_TRUE(EqualRect(&device, &expected))
                 << device.left << "," << device.top << " " << device.right << "," << device.bottom;
             EXPECT_EQ(bounds(button.id), program);
-            // The middle of the button on the screen is on the button for the program.
-            POINT middle{(device.left + device.right) / 2, (device.top + device.bottom) / 2};
-            ClientToScreen(window(), &middle);
-            const std::optional<Point> mapped =
-                dialog_->ClientPointFromScreen({middle.x, middle.y});
-            ASSERT_TRUE(mapped.has_value());
-            EXPECT_TRUE(Contains(program, mapped->x, mapped->y));
+            // Every device pixel of the button, to its corners, is on the button for the
+            // program, and the pixels just outside are not.
+            const std::pair<POINT, bool> probes[] = {
+                {{device.left, device.top}, true},
+                {{device.right - 1, device.top}, true},
+                {{device.left, device.bottom - 1}, true},
+                {{device.right - 1, device.bottom - 1}, true},
+                {{(device.left + device.right) / 2, (device.top + device.bottom) / 2}, true},
+                {{device.left - 1, device.top}, false},
+                {{device.right, device.bottom - 1}, false},
+                {{device.left, device.bottom}, false}};
+            for (auto [probe, onButton] : probes) {
+                ClientToScreen(window(), &probe);
+                const std::optional<Point> mapped =
+                    dialog_->ClientPointFromScreen({probe.x, probe.y});
+                ASSERT_TRUE(mapped.has_value());
+                EXPECT_EQ(Contains(program, mapped->x, mapped->y), onButton)
+                    << "device " << probe.x << "," << probe.y;
+            }
         }
         if (expanded) {
             const RECT display = DeviceRectOf(control(ControlId::Display), window());
