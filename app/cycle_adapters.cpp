@@ -10,12 +10,12 @@ bool DesktopPointer::PrimaryButtonDown() const {
 
 bool PointOnControl(const Desktop& desktop, const MainWindowHost& window,
                     const WindowPlacement& placement, ControlId control, Point screenPoint) {
-    const std::optional<Point> origin = window.ClientOriginOnScreen();
-    if (!origin) {
+    const std::optional<Point> client = window.ClientPointFromScreen(screenPoint);
+    if (!client) {
         return false;
     }
     const Bounds bounds = placement.ControlBounds(control);
-    const Point p{screenPoint.x - origin->x, screenPoint.y - origin->y};
+    const Point p = *client;
     if (p.x < bounds.x || p.x >= bounds.Right() || p.y < bounds.y || p.y >= bounds.Bottom()) {
         return false;
     }

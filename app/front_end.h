@@ -109,7 +109,8 @@ class MainWindowHost {
     virtual void LoadOptionIcons() = 0;
     virtual void RegisterMainWindow() = 0;
     virtual Size ClientSize() const = 0;
-    // The screen's horizontal plus vertical logical pixels per inch.
+    // The screen's horizontal plus vertical logical pixels per inch, as the window's
+    // coordinates have them (see StartupHost).
     virtual int DensitySum() const = 0;
     virtual Size SkinBitmapSize() const = 0;
     // The main window as the desktop names it (what Desktop::WindowFromPoint answers over it),
@@ -118,6 +119,16 @@ class MainWindowHost {
     // The screen position of the client area's top-left pixel; nothing while the window is
     // hidden or minimized.
     virtual std::optional<Point> ClientOriginOnScreen() const = 0;
+    // A screen point in the client area's coordinates, those the program places controls in;
+    // nothing while the window is hidden or minimized. Where the front end draws the window
+    // scaled, it maps the point back through that scale.
+    virtual std::optional<Point> ClientPointFromScreen(Point screenPoint) const {
+        const std::optional<Point> origin = ClientOriginOnScreen();
+        if (!origin) {
+            return std::nullopt;
+        }
+        return Point{screenPoint.x - origin->x, screenPoint.y - origin->y};
+    }
 };
 
 // Plays a wave file once, without waiting; a file that cannot be played is ignored.

@@ -54,7 +54,9 @@ class StartupHost {
     virtual void StartTimers() = 0;
 
     virtual Size ClientSize() const = 0;
-    // The screen's horizontal plus vertical logical pixels per inch.
+    // The screen's horizontal plus vertical logical pixels per inch, as the window's
+    // coordinates have them: a front end that draws the whole window scaled to the screen's
+    // density (Win32) reports the standard 192, and the density rule leaves its window alone.
     virtual int DensitySum() const = 0;
     // The pixel size of the skin picture (156).
     virtual Size SkinBitmapSize() const = 0;

@@ -2,6 +2,7 @@
 
 #include "app/window_resources.h"
 #include "platform/win32/win32_text.h"
+#include "ui/win32/dpi_scale.h"
 
 namespace tessaly {
 
@@ -10,9 +11,13 @@ namespace ac = about_control;
 CAboutDlg::CAboutDlg(WebOpener& web) : CDialog(AboutBoxDialog().id), web_(web) {}
 
 BOOL CAboutDlg::OnInitDialog() {
-    noticeFont_.reset(CreateFontW(11, 5, 0, 0, FW_EXTRALIGHT, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                  DEFAULT_PITCH | FF_DONTCARE, nullptr));
+    // The notices' small print is sized in pixels; the dialog's own font grows with the DPI,
+    // and so must it, or it shrinks to a smudge beside the rest at 150 or 200 %.
+    const DpiScale scale = DpiScale::ForWindow(hwnd());
+    noticeFont_.reset(CreateFontW(scale.ToDevice(11), scale.ToDevice(5), 0, 0, FW_EXTRALIGHT, FALSE,
+                                  FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                  nullptr));
     for (const auto& [id, text] : {std::pair{ac::kWarning, AboutBoxTexts::kWarning},
                                    std::pair{ac::kTrademark, AboutBoxTexts::kTrademark}}) {
         SendDlgItemMessageW(hwnd(), id, WM_SETFONT, reinterpret_cast<WPARAM>(noticeFont_.get()),

@@ -1,5 +1,7 @@
 #include "ui/win32/c_bitmap_btn.h"
 
+#include "ui/win32/dpi_scale.h"
+
 namespace tessaly {
 
 namespace {
@@ -58,8 +60,10 @@ void CBitmapBtn::DrawItem(const DRAWITEMSTRUCT& item) const {
     }
     SelectedDC memory(item.hDC);
     memory.Select(picture);
-    BitBlt(item.hDC, 0, 0, item.rcItem.right - item.rcItem.left,
-           item.rcItem.bottom - item.rcItem.top, memory.get(), 0, 0, SRCCOPY);
+    // The button is sized in device pixels, its pictures at the skin's scale.
+    const SIZE size = BitmapSize(picture);
+    const RECT whole{0, 0, size.cx, size.cy};
+    DrawScaled(item.hDC, item.rcItem, memory.get(), whole, DpiScale::ForWindow(button_));
 }
 
 void CBitmapBtn::Apply(const ButtonHoverAction& action) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/image.h"
+#include "ui/win32/dpi_scale.h"
 #include "ui/win32/gdi_object.h"
 
 namespace tessaly {
@@ -30,5 +31,7 @@ class CBufferDC {
 
 // Draws a picture at (x, y) at its own size.
 void DrawImage(HDC dc, const Image& picture, int x, int y);
+// Draws a picture stretched over `to`, in the manner of DrawScaled.
+void DrawImageScaled(HDC dc, const Image& picture, const RECT& to, const DpiScale& scale);
 
 }  // namespace tessaly

@@ -3,6 +3,8 @@
 #include <wtsapi32.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "app/skin_layout.h"
 #include "app/window_resources.h"
@@ -83,21 +85,58 @@ BOOL CCorvaneDlg::OnInitDialog() {
 
 void CCorvaneDlg::FitClientToSkin() {
     // The template's dialog units give the skin's size only with the 6 x 13 character cell of
-    // the classic dialog font; a substitute font rounds them otherwise (Wine's gives 6 x 12).
-    // The skin is pixels, so the client area is made its size in pixels, whatever the font,
-    // and the board display is placed over the skin's felt the same way.
-    const Size wanted = MainWindowLayout::kClientSize;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const Size client = ClientSize();
+    // the classic dialog font at 96 DPI; a substitute font rounds them otherwise (Wine's gives
+    // 6 x 12), and at another DPI the dialog manager scales them by its own font's growth, not
+    // by the DPI. The skin is pixels, so the client area is made the skin's size scaled to the
+    // DPI, whatever the font, and the board display is placed over the skin's felt the same way.
+    SetDeviceClientSize(Scale().ToDevice(MainWindowLayout::kClientSize));
+    MoveControl(ControlId::Display, MainWindowLayout::kDisplay);
+}
+
+Size CCorvaneDlg::DeviceClientSize() const {
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    return {client.right, client.bottom};
+}
+
+void CCorvaneDlg::SetDeviceClientSize(Size wanted) {
+    // The frame keeps its size, but the menu bar may not: it wraps onto a second line when the
+    // window is too narrow for it, and unwraps when widened. So the window is sized for the
+    // client area with the menu bar as it is, then measured again, until the client area is
+    // the wanted one (the second round only where the menu bar changed lines).
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const Size client = DeviceClientSize();
         if (client == wanted) {
             break;
         }
-        // The frame and the menu bar keep their size; the difference is the client area's.
-        const Size window = WindowSize();
-        ResizeWindow({window.width + wanted.width - client.width,
-                      window.height + wanted.height - client.height});
+        RECT window{};
+        GetWindowRect(hwnd(), &window);
+        SetWindowPos(hwnd(), nullptr, 0, 0,
+                     window.right - window.left + wanted.width - client.width,
+                     window.bottom - window.top + wanted.height - client.height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    MoveControl(ControlId::Display, MainWindowLayout::kDisplay);
+}
+
+void CCorvaneDlg::OnDpiChanged(int dpi, const RECT& suggested) {
+    // The program's layout stays as it was in the skin's pixels; only its device size changes.
+    // The system's suggestion places the window on its new monitor; its size is the old one
+    // scaled by the system's rule, which knows nothing of the skin, so the client area is then
+    // made whole at the new scale.
+    const Size client = ClientSize();
+    std::vector<std::pair<ControlId, Bounds>> controls;
+    for (const ControlId id : {ControlId::AutoPlay, ControlId::ShowHint, ControlId::PlayHint,
+                               ControlId::Collapse, ControlId::Display}) {
+        controls.emplace_back(id, ControlBounds(id));
+    }
+    SetScale(DpiScale(dpi));
+    SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetDeviceClientSize(Scale().ToDevice(client));
+    for (const auto& [id, bounds] : controls) {
+        MoveControl(id, bounds);
+    }
+    ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 bool CCorvaneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -160,8 +199,12 @@ bool CCorvaneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
             result = 0;
             return true;
         case WM_SIZE:
-            assistant_->OnSize({LOWORD(lParam), HIWORD(lParam)});
+            assistant_->OnSize(Scale().ToProgram(Size{LOWORD(lParam), HIWORD(lParam)}));
             return false;
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            result = 0;
+            return true;
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_MINIMIZE) {
                 assistant_->OnMinimize();
@@ -228,16 +271,15 @@ void CCorvaneDlg::LoadOptionIcons() {
 void CCorvaneDlg::RegisterMainWindow() {}
 
 Size CCorvaneDlg::ClientSize() const {
-    RECT client{};
-    GetClientRect(hwnd(), &client);
-    return {client.right, client.bottom};
+    return Scale().ToProgram(DeviceClientSize());
 }
 
 int CCorvaneDlg::DensitySum() const {
-    HDC screen = GetDC(nullptr);
-    const int sum = GetDeviceCaps(screen, LOGPIXELSX) + GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return sum;
+    // The program sees the window in the skin's pixels, scaled to the screen's density as a
+    // whole below it: to the program every screen is at the standard 96 pixels per inch, and
+    // the density rule, made for a window whose dialog units grew with the screen's font, has
+    // nothing left to adapt.
+    return 2 * DpiScale::kStandardDpi;
 }
 
 Size CCorvaneDlg::SkinBitmapSize() const {
@@ -258,6 +300,14 @@ std::optional<Point> CCorvaneDlg::ClientOriginOnScreen() const {
     return Point{origin.x, origin.y};
 }
 
+std::optional<Point> CCorvaneDlg::ClientPointFromScreen(Point screenPoint) const {
+    const std::optional<Point> origin = ClientOriginOnScreen();
+    if (!origin) {
+        return std::nullopt;
+    }
+    return Scale().ToProgram(Point{screenPoint.x - origin->x, screenPoint.y - origin->y});
+}
+
 // DisplayView
 
 void CCorvaneDlg::InvalidateDisplay() {
@@ -271,12 +321,18 @@ void CCorvaneDlg::InvalidateDisplay() {
 Size CCorvaneDlg::WindowSize() const {
     RECT rect{};
     GetWindowRect(hwnd(), &rect);
-    return {rect.right - rect.left, rect.bottom - rect.top};
+    return Scale().ToProgram(Size{rect.right - rect.left, rect.bottom - rect.top});
 }
 
 void CCorvaneDlg::ResizeWindow(Size size) {
-    SetWindowPos(hwnd(), nullptr, 0, 0, size.width, size.height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The program changes the window's size only to change its client area's (collapse,
+    // expand): the frame and menu bar do not scale as the skin does, so the change is applied
+    // to the client area, in the skin's pixels, and the frame put around it at the real DPI.
+    const Size window = WindowSize();
+    const Size client = ClientSize();
+    const Size wanted{client.width + size.width - window.width,
+                      client.height + size.height - window.height};
+    SetDeviceClientSize(Scale().ToDevice(wanted));
 }
 
 Bounds CCorvaneDlg::ControlBounds(ControlId control) const {
@@ -287,12 +343,14 @@ Bounds CCorvaneDlg::ControlBounds(ControlId control) const {
     RECT rect{};
     GetWindowRect(window, &rect);
     MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&rect), 2);
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    return Scale().ToProgram(
+        Bounds{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
 }
 
 void CCorvaneDlg::MoveControl(ControlId control, const Bounds& bounds) {
     if (HWND window = Item(static_cast<int>(control))) {
-        MoveWindow(window, bounds.x, bounds.y, bounds.width, bounds.height, TRUE);
+        const Bounds device = Scale().ToDevice(bounds);
+        MoveWindow(window, device.x, device.y, device.width, device.height, TRUE);
     }
 }
 

@@ -28,7 +28,8 @@ struct MainWindowSetup {
 // The main window, "Tessaly 4.0 - Pogo version" (dialog 102 with menu 129): the skin, the board
 // display, the four buttons and the tray icon, as the views of the assistant behind it.
 // Everything the assistant decides arrives through the front-end interfaces; every event of
-// the window goes to it.
+// the window goes to it. The assistant sees the window in the skin's pixels; the window is
+// drawn at its monitor's DPI (see DpiScale), which it follows when moved to another monitor.
 class CCorvaneDlg : public CSkinDialog,
                     public MainWindowHost,
                     public DisplayView,
@@ -56,6 +57,7 @@ class CCorvaneDlg : public CSkinDialog,
     Size SkinBitmapSize() const override;
     WindowHandle MainWindow() const override;
     std::optional<Point> ClientOriginOnScreen() const override;
+    std::optional<Point> ClientPointFromScreen(Point screenPoint) const override;
 
     // DisplayView
     void InvalidateDisplay() override;
@@ -90,6 +92,10 @@ class CCorvaneDlg : public CSkinDialog,
     void OnCommand(int command);
     // The client area at the skin's size in pixels, the board display over the skin's felt.
     void FitClientToSkin();
+    Size DeviceClientSize() const;
+    // The client area this size in device pixels, whatever the frame and the menu bar take.
+    void SetDeviceClientSize(Size wanted);
+    void OnDpiChanged(int dpi, const RECT& suggested);
     void Shutdown();
 
     MainWindowSetup setup_;

@@ -1,5 +1,7 @@
 #include "ui/win32/c_skin_dialog.h"
 
+#include <algorithm>
+
 #include "platform/win32/win32_text.h"
 
 namespace tessaly {
@@ -24,7 +26,15 @@ BOOL CSkinDialog::OnInitDialog() {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i].Attach(Item(static_cast<int>(kButtonIds[i])));
     }
+    SetScale(DpiScale::ForWindow(hwnd()));
     return TRUE;
+}
+
+void CSkinDialog::SetScale(const DpiScale& scale) {
+    if (scale != scale_) {
+        scale_ = scale;
+        skinFont_.reset();
+    }
 }
 
 CBitmapBtn* CSkinDialog::ButtonFor(ControlId id) {
@@ -41,7 +51,7 @@ const CBitmapBtn* CSkinDialog::Button(ControlId id) const {
 }
 
 void CSkinDialog::InvalidateArea(const Bounds& area) {
-    const RECT rect = ToRect(area);
+    const RECT rect = ToRect(scale_.ToDevice(area));
     InvalidateRect(hwnd(), &rect, TRUE);
 }
 
@@ -95,20 +105,26 @@ void CSkinDialog::PaintSkin() {
     GetClientRect(hwnd(), &client);
     const SIZE skinSize = BitmapSize(skin_.get());
     const int sourceRow = layout_ != nullptr ? layout_->SkinSourceRow() : 0;
-    if (client.right > skinSize.cx || client.bottom > skinSize.cy - sourceRow) {
+    // The part of the skin the client area shows, in the skin's pixels, and where it goes.
+    const Size shown = scale_.ToProgram(Size{client.right, client.bottom});
+    const int skinWidth = std::min<int>(shown.width, skinSize.cx);
+    const int skinHeight = std::min<int>(shown.height, skinSize.cy - sourceRow);
+    if (skinWidth < shown.width || skinHeight < shown.height) {
         HBRUSH beyond = CreateSolidBrush(kBeyondSkin);
         FillRect(dc, &client, beyond);
         DeleteObject(beyond);
     }
-    if (skin_) {
+    if (skin_ && skinWidth > 0 && skinHeight > 0) {
         SelectedDC memory(dc);
         memory.Select(skin_.get());
-        BitBlt(dc, 0, 0, client.right, client.bottom, memory.get(), 0, sourceRow, SRCCOPY);
+        const RECT from{0, sourceRow, skinWidth, sourceRow + skinHeight};
+        const RECT to = ToRect(scale_.ToDevice(Bounds{0, 0, skinWidth, skinHeight}));
+        DrawScaled(dc, to, memory.get(), from, scale_);
     }
     if (layout_ != nullptr) {
         if (!skinFont_) {
-            // 10 points at a fixed 96 pixels per inch, whatever the screen's density.
-            skinFont_.reset(CreateFontW(-SkinTextStyle::kPixelHeight, 0, 0, 0,
+            // 10 points at a fixed 96 pixels per inch, scaled with the rest of the skin.
+            skinFont_.reset(CreateFontW(-scale_.ToDevice(SkinTextStyle::kPixelHeight), 0, 0, 0,
                                         SkinTextStyle::kWeight, FALSE, FALSE, FALSE,
                                         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                         PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Arial"));
@@ -118,7 +134,7 @@ void CSkinDialog::PaintSkin() {
         SetTextColor(dc, RGB(0, 0, 0));
         for (std::size_t slot = 0; slot < SkinLayout::kSlotCount; ++slot) {
             const std::wstring text = WideFromUtf8(layout_->SlotText(slot));
-            RECT area = ToRect(layout_->SlotArea(slot));
+            RECT area = ToRect(scale_.ToDevice(layout_->SlotArea(slot)));
             if (!text.empty()) {
                 DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
                           DT_SINGLELINE | DT_LEFT | DT_TOP | DT_NOPREFIX);

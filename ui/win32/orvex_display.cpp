@@ -41,8 +41,15 @@ void OrvexDisplay::Paint() {
         FillRect(dc.get(), &dc.Client(), static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         return;
     }
-    const Image& picture = painter_({dc.Client().right, dc.Client().bottom});
-    DrawImage(dc.get(), picture, 0, 0);
+    // The program draws the board at the skin's scale; the control is in device pixels.
+    const DpiScale scale = DpiScale::ForWindow(control_);
+    const RECT& client = dc.Client();
+    const Image& picture = painter_(scale.ToProgram(Size{client.right, client.bottom}));
+    if (picture.width() == client.right && picture.height() == client.bottom) {
+        DrawImage(dc.get(), picture, 0, 0);
+    } else {
+        DrawImageScaled(dc.get(), picture, client, scale);
+    }
 }
 
 LRESULT CALLBACK OrvexDisplay::DisplayProc(HWND window, UINT message, WPARAM wParam,

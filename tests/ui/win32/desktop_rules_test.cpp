@@ -174,7 +174,7 @@ TEST(CrashDumpTest, ADumpIsLeftAndTheNextStartIsToldWhereOnce) {
 
     struct BadNote {
         const char* name;
-        std::wstring text;
+        std::wstring_view text;
     };
     const BadNote notes[] = {{"Empty", L""},
                              {"NoSuchDump", L"crash-gone.dmp"},

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/skin_layout.h"
 #include "app/window_resources.h"
@@ -11,6 +17,7 @@
 #include "platform/fake/fake_desktop.h"
 #include "res/program_resources.h"
 #include "ui/win32/c_corvane_dlg.h"
+#include "ui/win32/dpi_scale.h"
 #include "window_test_support.h"
 
 namespace tessaly {
@@ -119,6 +126,245 @@ TEST_F(MainWindowTest, ShowsTheSkinSizedWindowAndCollapsesAndExpands) {
     const Bounds status = dialog_->Program()->Skin().SlotArea(SkinLayout::kStatusSlot);
     EXPECT_EQ(status.y, MainWindowLayout::kClientSize.height - 21);
     EXPECT_EQ(dialog_->Program()->Skin().SlotText(SkinLayout::kGamesSlot), "Games: 0");
+}
+
+// The DPI a run was started at (the registry's LogPixels under Wine), or none where the run
+// does not say; a run that names one fails when the window is drawn at another.
+std::optional<int> DpiOfThisRun() {
+    const char* named = std::getenv("TESSALY_TEST_DPI");
+    if (named == nullptr || *named == '\0') {
+        return std::nullopt;
+    }
+    return std::atoi(named);
+}
+
+// A program length at a DPI, rounded to the nearest device pixel.
+int AtDpi(int value, int dpi) {
+    return (value * dpi + DpiScale::kStandardDpi / 2) / DpiScale::kStandardDpi;
+}
+
+RECT DeviceRectAt(const Bounds& bounds, int dpi) {
+    return {AtDpi(bounds.x, dpi), AtDpi(bounds.y, dpi), AtDpi(bounds.Right(), dpi),
+            AtDpi(bounds.Bottom(), dpi)};
+}
+
+RECT DeviceRectOf(HWND control, HWND parent) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+bool Contains(const Bounds& bounds, int x, int y) {
+    return x >= bounds.x && x < bounds.Right() && y >= bounds.y && y < bounds.Bottom();
+}
+
+// Every top-level item of the window's menu bar on one line.
+bool MenuBarOnOneLine(HWND window) {
+    HMENU menu = GetMenu(window);
+    const int count = GetMenuItemCount(menu);
+    if (count <= 0) {
+        return false;
+    }
+    RECT first{};
+    GetMenuItemRect(window, menu, 0, &first);
+    for (int item = 1; item < count; ++item) {
+        RECT rect{};
+        GetMenuItemRect(window, menu, static_cast<UINT>(item), &rect);
+        if (rect.top != first.top) {
+            return false;
+        }
+    }
+    MENUBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    return GetMenuBarInfo(window, OBJID_MENU, 0, &bar) &&
+           bar.rcBar.bottom - bar.rcBar.top < 2 * (first.bottom - first.top);
+}
+
+// How many places of the skin, away from the controls and the text slots, show on the window
+// at their scaled place in the skin's colours, and how many do not. Scaling, smoothed or not,
+// gives a place a colour within the range of its neighbours' (per channel); a window cropped,
+// drawn at the wrong scale or not at all shows others.
+struct SkinComparison {
+    int same = 0;
+    int different = 0;
+};
+
+SkinComparison CompareSkin(HWND window, int dpi, const std::vector<Bounds>& covered) {
+    const Bitmap skin = LoadResourceBitmap(SkinLayout::kSkinId);
+    const SIZE size = BitmapSize(skin.get());
+    HDC screen = GetDC(window);
+    SelectedDC picture(screen);
+    picture.Select(skin.get());
+    constexpr int kStep = 5;
+    constexpr int kTolerance = 4;
+    SkinComparison result;
+    for (int y = 1; y < size.cy - 1; y += kStep) {
+        for (int x = 1; x < size.cx - 1; x += kStep) {
+            const bool hidden = std::any_of(covered.begin(), covered.end(), [&](const Bounds& b) {
+                return Contains({b.x - 1, b.y - 1, b.width + 2, b.height + 2}, x, y);
+            });
+            if (hidden) {
+                continue;
+            }
+            std::array<int, 3> low{255, 255, 255};
+            std::array<int, 3> high{0, 0, 0};
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const COLORREF c = GetPixel(picture.get(), x + dx, y + dy);
+                    const std::array<int, 3> channels{GetRValue(c), GetGValue(c), GetBValue(c)};
+                    for (std::size_t i = 0; i < 3; ++i) {
+                        low[i] = std::min(low[i], channels[i]);
+                        high[i] = std::max(high[i], channels[i]);
+                    }
+                }
+            }
+            // The middle of the place's scaled square.
+            const COLORREF shown =
+                GetPixel(screen, (2 * x + 1) * dpi / (2 * DpiScale::kStandardDpi),
+                         (2 * y + 1) * dpi / (2 * DpiScale::kStandardDpi));
+            const std::array<int, 3> channels{GetRValue(shown), GetGValue(shown), GetBValue(shown)};
+            bool same = true;
+            for (std::size_t i = 0; i < 3; ++i) {
+                same = same && channels[i] >= low[i] - kTolerance &&
+                       channels[i] <= high[i] + kTolerance;
+            }
+            ++(same ? result.same : result.different);
+        }
+    }
+    ReleaseDC(window, screen);
+    return result;
+}
+
+// At the screen's DPI the window is the 96-DPI window scaled as a whole: the client area holds
+// the whole scaled skin, every button and the board display sit at their scaled places inside
+// it, the text slots lie inside it, the menu bar stays one line, and a point on a button maps
+// back to the program's own coordinates. Collapsing and expanding keep it so. The Windows stage
+// runs this at 120, 144 and 192 DPI as well.
+TEST_F(MainWindowTest, WholeAtTheScreensDpi) {
+    Open();
+    ASSERT_NE(window(), nullptr);
+    const int dpi = static_cast<int>(GetDpiForWindow(window()));
+    if (const std::optional<int> expected = DpiOfThisRun()) {
+        ASSERT_EQ(dpi, *expected) << "the run's DPI did not reach the window";
+    }
+    SetCursorPos(0, 0);  // away from the buttons: none is lit
+    PumpFor(50ms);
+    const Size skin = MainWindowLayout::kClientSize;
+    for (const bool expanded : {true, false, true}) {
+        SCOPED_TRACE(expanded ? "expanded" : "collapsed");
+        if (dialog_->Program()->Skin().Expanded() != expanded) {
+            Click(ControlId::Collapse);
+            SetCursorPos(0, 0);
+            PumpFor(50ms);
+        }
+        const int shift = expanded ? 0 : SkinLayout::kCollapseDistance;
+        RECT client{};
+        GetClientRect(window(), &client);
+        EXPECT_EQ(client.right, AtDpi(skin.width, dpi));
+        EXPECT_EQ(client.bottom, AtDpi(skin.height - shift, dpi));
+        EXPECT_TRUE(MenuBarOnOneLine(window()));
+        // The program still sees the skin's size.
+        EXPECT_EQ(dialog_->ClientSize(), (Size{skin.width, skin.height - shift}));
+
+        for (const MainWindowControl& button : MainWindowLayout::Buttons()) {
+            SCOPED_TRACE(std::string(button.caption));
+            const Bounds program = MovedUp(button.bounds, shift);
+            const RECT device = DeviceRectOf(control(button.id), window());
+            EXPECT_TRUE(Inside(device, client));
+            const RECT expected = DeviceRectAt(program, dpi);
+            EXPECT_TRUE(EqualRect(&device, &expected))
+                << device.left << "," << device.top << " " << device.right << "," << device.bottom;
+            EXPECT_EQ(bounds(button.id), program);
+            // Every device pixel of the button, to its corners, is on the button for the
+            // program, and the pixels just outside are not.
+            const std::pair<POINT, bool> probes[] = {
+                {{device.left, device.top}, true},
+                {{device.right - 1, device.top}, true},
+                {{device.left, device.bottom - 1}, true},
+                {{device.right - 1, device.bottom - 1}, true},
+                {{(device.left + device.right) / 2, (device.top + device.bottom) / 2}, true},
+                {{device.left - 1, device.top}, false},
+                {{device.right, device.bottom - 1}, false},
+                {{device.left, device.bottom}, false}};
+            for (auto [probe, onButton] : probes) {
+                ClientToScreen(window(), &probe);
+                const std::optional<Point> mapped =
+                    dialog_->ClientPointFromScreen({probe.x, probe.y});
+                ASSERT_TRUE(mapped.has_value());
+                EXPECT_EQ(Contains(program, mapped->x, mapped->y), onButton)
+                    << "device " << probe.x << "," << probe.y;
+            }
+        }
+        if (expanded) {
+            const RECT display = DeviceRectOf(control(ControlId::Display), window());
+            const RECT expected = DeviceRectAt(MainWindowLayout::kDisplay, dpi);
+            EXPECT_TRUE(EqualRect(&display, &expected));
+        }
+        const SkinLayout& layout = dialog_->Program()->Skin();
+        // The status line and the clock always; the statistics' slots only while expanded,
+        // when they are above the collapsed window's client area.
+        for (std::size_t slot = 0; slot < (expanded ? SkinLayout::kSlotCount : 2); ++slot) {
+            SCOPED_TRACE(slot);
+            EXPECT_TRUE(Inside(DeviceRectAt(layout.SlotArea(slot), dpi), client));
+        }
+    }
+
+    // Whole: the skin's patches show at their scaled places down to the status strip.
+    std::vector<Bounds> covered{MainWindowLayout::kDisplay};
+    for (const MainWindowControl& button : MainWindowLayout::Buttons()) {
+        covered.push_back(button.bounds);
+    }
+    for (std::size_t slot = 0; slot < SkinLayout::kSlotCount; ++slot) {
+        covered.push_back(dialog_->Program()->Skin().SlotArea(slot));
+    }
+    UpdateWindow(window());
+    PumpFor(50ms);
+    const SkinComparison skinShown = CompareSkin(window(), dpi, covered);
+    EXPECT_GT(skinShown.same, 400);
+    EXPECT_EQ(skinShown.different, 0);
+}
+
+// Moved to a monitor of another scale, the window takes the place the system suggests and is
+// made whole at the new scale; the program's layout does not change.
+TEST_F(MainWindowTest, FollowsADpiChange) {
+    Open();
+    ASSERT_NE(window(), nullptr);
+    const int before = static_cast<int>(GetDpiForWindow(window()));
+    for (const int dpi : {before == 144 ? 192 : 144, before}) {
+        SCOPED_TRACE(dpi);
+        RECT suggested{};
+        GetWindowRect(window(), &suggested);
+        OffsetRect(&suggested, 10, 20);
+        SendMessageW(window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        PumpFor(50ms);
+        RECT window_rect{};
+        GetWindowRect(window(), &window_rect);
+        EXPECT_EQ(window_rect.left, suggested.left);
+        EXPECT_EQ(window_rect.top, suggested.top);
+        RECT client{};
+        GetClientRect(window(), &client);
+        EXPECT_EQ(client.right, AtDpi(MainWindowLayout::kClientSize.width, dpi));
+        EXPECT_EQ(client.bottom, AtDpi(MainWindowLayout::kClientSize.height, dpi));
+        EXPECT_EQ(dialog_->ClientSize(), MainWindowLayout::kClientSize);
+        EXPECT_EQ(dialog_->Program()->Skin().ClientSize(), MainWindowLayout::kClientSize);
+        for (const MainWindowControl& button : MainWindowLayout::Buttons()) {
+            SCOPED_TRACE(std::string(button.caption));
+            const RECT device = DeviceRectOf(control(button.id), window());
+            const RECT expected = DeviceRectAt(button.bounds, dpi);
+            EXPECT_TRUE(EqualRect(&device, &expected));
+            EXPECT_EQ(bounds(button.id), button.bounds);
+        }
+        const RECT display = DeviceRectOf(control(ControlId::Display), window());
+        const RECT expected = DeviceRectAt(MainWindowLayout::kDisplay, dpi);
+        EXPECT_TRUE(EqualRect(&display, &expected));
+    }
 }
 
 struct TrayCase {
