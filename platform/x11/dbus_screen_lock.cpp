@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/x11/dbus_handles.h"
+
 namespace tessaly {
 namespace {
 
@@ -27,18 +29,6 @@ constexpr std::array<Locker, 5> kLockers = {{
     {"org.mate.ScreenSaver", "/org/mate/ScreenSaver", "org.mate.ScreenSaver"},
     {"org.xfce.ScreenSaver", "/org/xfce/ScreenSaver", "org.xfce.ScreenSaver"},
 }};
-
-struct CloseConnection {
-    void operator()(DBusConnection* connection) const {
-        dbus_connection_close(connection);
-        dbus_connection_unref(connection);
-    }
-};
-
-struct UnrefMessage {
-    void operator()(DBusMessage* message) const { dbus_message_unref(message); }
-};
-using Message = std::unique_ptr<DBusMessage, UnrefMessage>;
 
 struct FreeString {
     void operator()(char* text) const { dbus_free(text); }
@@ -82,7 +72,7 @@ std::optional<std::string> SessionBusAddressOfProcess() {
 }
 
 struct DBusScreenLock::State {
-    std::unique_ptr<DBusConnection, CloseConnection> connection;
+    DBusPrivateConnection connection;
     std::array<bool, kLockers.size()> active{};
     // The serial of each locker's GetActive call still unanswered; 0 for none.
     std::array<dbus_uint32_t, kLockers.size()> unanswered{};
@@ -91,7 +81,7 @@ struct DBusScreenLock::State {
     // Sent, not waited for: the answer is read with the signals.
     void Ask(std::size_t locker) {
         const Locker& l = kLockers[locker];
-        const Message call(
+        const DBusMessageHandle call(
             dbus_message_new_method_call(l.busName, l.path, l.interface, "GetActive"));
         if (!call) {
             return;
@@ -160,24 +150,17 @@ struct DBusScreenLock::State {
 };
 
 std::unique_ptr<DBusScreenLock> DBusScreenLock::Connect(const std::string& busAddress) {
-    DBusError error;
-    dbus_error_init(&error);
-    // A private connection: libdbus's shared one could be closed or flushed by anyone else in
-    // the process, and ends the process when the bus goes unless told otherwise.
-    std::unique_ptr<DBusConnection, CloseConnection> connection(
-        dbus_connection_open_private(busAddress.c_str(), &error));
-    dbus_error_free(&error);
+    DBusPrivateConnection connection = OpenPrivateDBusConnection(busAddress);
     if (!connection) {
         return nullptr;
     }
-    dbus_connection_set_exit_on_disconnect(connection.get(), FALSE);
     auto state = std::make_unique<State>();
     state->connection = std::move(connection);
     DBusConnection* bus = state->connection.get();
     // Hello, the match rules and the questions are queued in order, none waited for
     // (dbus_bus_register would wait for the bus): the bus answers them in the order sent.
-    const Message hello(dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS,
-                                                     DBUS_INTERFACE_DBUS, "Hello"));
+    const DBusMessageHandle hello(dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS,
+                                                               DBUS_INTERFACE_DBUS, "Hello"));
     if (!hello || !dbus_connection_send(bus, hello.get(), nullptr)) {
         return nullptr;
     }
@@ -207,7 +190,7 @@ bool DBusScreenLock::Locked() {
         DBusConnection* bus = state.connection.get();
         // A timeout of 0: reads and writes what can be, without waiting.
         dbus_connection_read_write(bus, 0);
-        while (const Message message{dbus_connection_pop_message(bus)}) {
+        while (const DBusMessageHandle message{dbus_connection_pop_message(bus)}) {
             state.Take(*message);
         }
         if (!dbus_connection_get_is_connected(bus)) {
